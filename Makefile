@@ -1,0 +1,39 @@
+# The two commands of the README: `make run` and `make test`. Both install what
+# is missing first (as root, with apt-get and npm), then build.
+JOBS ?= $(shell nproc)
+CMAKE_GEN := -G Ninja
+
+.PHONY: run test deps build build-san bench clean
+
+deps:
+	@bash tools/instalar.sh
+
+build: deps
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+# Second build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzz targets.
+build-san: deps
+	CC=clang CXX=clang++ cmake -S . -B build-san $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTAVREL_SANITIZE=ON -DTAVREL_FUZZ=ON
+	cmake --build build-san -j $(JOBS)
+
+test: build build-san
+	cd build && ctest --output-on-failure -j $(JOBS)
+	cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@if [ -x build/app/tavrel-account-recovery ]; then \
+	  exec build/app/tavrel-account-recovery; \
+	else \
+	  echo "Tudo construído; a janela do programa ainda não existe."; \
+	fi
+
+bench: build
+	@if [ -x build/tools/bench/bench_provas ]; then build/tools/bench/bench_provas; \
+	else echo "no benchmark yet"; fi
+
+clean:
+	rm -rf build build-san
