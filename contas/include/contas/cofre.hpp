@@ -1,0 +1,51 @@
+#pragma once
+// The open vault, and how it is saved to and read from its file.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <tl/expected.hpp>
+
+#include "contas/arquivo.hpp"
+#include "contas/erro_cofre.hpp"
+#include "contas/memoria_segura.hpp"
+#include "contas/sistema_cofre.hpp"
+
+namespace contas {
+
+inline constexpr std::string_view EXTENSAO_TEMPORARIO = "tcofre.tmp";
+inline constexpr std::string_view EXTENSAO_ANTERIOR = "tcofre.anterior";
+
+// Move-only: dropping it wipes the key.
+struct Cofre {
+    std::filesystem::path caminho;
+    Kdf kdf;
+    Conteudo conteudo;
+    Chave chave;
+};
+
+// The path with the file name's extension replaced: "cofre" and "a.b" both
+// give names beside the vault, a leading dot is not an extension.
+std::filesystem::path caminho_companheiro(const std::filesystem::path& caminho,
+                                          std::string_view extensao);
+
+// Seals the whole content anew and replaces the file through a temporary
+// file, keeping the previous file as the backup. Changes nothing in memory.
+tl::expected<void, ErroCofre> gravar_cofre(const Cofre& cofre,
+                                           const SistemaCofre& sistema = sistema_real());
+
+// First save of a new vault: never replaces whatever appeared at the path
+// meanwhile (`ja_existe`, the temporary file removed) and makes no backup.
+tl::expected<void, ErroCofre> gravar_cofre_novo(const Cofre& cofre,
+                                                const SistemaCofre& sistema = sistema_real());
+
+tl::expected<Cofre, ErroCofre> ler_cofre(const std::filesystem::path& caminho,
+                                         std::string_view senha,
+                                         const SistemaCofre& sistema = sistema_real());
+
+// Local time as "%Y-%m-%dT%H:%M:%S".
+std::string agora(const SistemaCofre& sistema = sistema_real());
+
+void descartar_cofre(Cofre&& cofre);
+
+}  // namespace contas
