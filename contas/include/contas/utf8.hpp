@@ -7,6 +7,15 @@
 
 namespace contas::utf8 {
 
+// One step of decoding: a scalar value, or (valido false, escalar U+FFFD) one
+// maximal ill-formed subpart, as Unicode's "best practice" for U+FFFD counts it.
+struct Passo {
+    char32_t escalar;
+    std::size_t bytes;  // at least 1 while `pos` is inside the text
+    bool valido;
+};
+Passo proximo(std::string_view bytes, std::size_t pos);
+
 // Whether the code point is one of Unicode's White_Space characters.
 bool eh_espaco(char32_t c);
 
@@ -14,7 +23,9 @@ bool eh_espaco(char32_t c);
 std::string_view aparar(std::string_view texto);
 
 // A value is filled when it is not empty after trimming.
-inline bool preenchido(std::string_view texto) { return !aparar(texto).empty(); }
+inline bool preenchido(std::string_view texto) {
+    return !aparar(texto).empty();
+}
 
 // Bytes to valid UTF-8: each maximal ill-formed subpart becomes one U+FFFD.
 std::string decodificar(std::string_view bytes);
