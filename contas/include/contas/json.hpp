@@ -59,7 +59,7 @@ struct Valor {
     // The value of the last member of that name, or nullptr (also for a non-object).
     const Valor* membro(std::string_view nome) const;
 
-    static Valor nulo_();
+    static Valor de_nulo();
     static Valor de_booleano(bool b);
     static Valor de_texto(std::string s);
     // `lexema` must be a JSON number as written ("12", "-0", "1.5e3").
