@@ -11,6 +11,8 @@
 #include <tl/expected.hpp>
 
 #include "contas/conta.hpp"
+#include "contas/json.hpp"
+#include "contas/json_registro.hpp"
 #include "contas/memoria_segura.hpp"
 
 namespace contas {
@@ -54,6 +56,10 @@ tl::expected<Conteudo, std::string> ler_conteudo(std::span<const unsigned char> 
 
 // The 13-line indented envelope, without a final line feed.
 std::string escrever_arquivo(const Arquivo& arquivo);
+// Any tag, version and nonce text is read: opening a vault checks them.
 tl::expected<Arquivo, std::string> ler_arquivo(std::string_view bytes);
+tl::expected<Kdf, json::Erro> ler_kdf(const json::Valor& kdf);
+
+json::Resultado ler_em(const json::Valor& valor, Kdf& destino);
 
 }  // namespace contas

@@ -1,0 +1,15 @@
+#include "contas/memoria_segura.hpp"
+
+#include <sodium.h>
+
+namespace contas {
+
+void zerar_memoria(void* dados, std::size_t tamanho) {
+    if (dados != nullptr && tamanho > 0) sodium_memzero(dados, tamanho);
+}
+
+bool Chave::operator==(const Chave& outra) const noexcept {
+    return sodium_memcmp(bytes_.data(), outra.bytes_.data(), TAMANHO) == 0;
+}
+
+}  // namespace contas
