@@ -1,0 +1,55 @@
+// Showing a local folder or file, or an official web page, with the desktop's
+// default handler.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "comandos.hpp"
+#include "contas/idioma.hpp"
+#include "contas/provedores.hpp"
+#include "link_oficial.hpp"
+#include "respostas.hpp"
+
+namespace app::comandos {
+
+namespace {
+
+constexpr std::string_view CHAVE_SO_LOCAL = "erro-so-local";
+constexpr std::string_view CHAVE_LINK_NAO_OFICIAL = "erro-link-nao-oficial";
+constexpr std::string_view MARCA_ENDERECO = "://";
+
+// Whether something stands at the path, links followed. A NUL would cut the
+// C path short and ask about another one, so such a text names nothing.
+bool existe(const std::string& caminho) {
+    if (caminho.find('\0') != std::string::npos) return false;
+    struct stat info;
+    return ::stat(caminho.c_str(), &info) == 0;
+}
+
+void abrir_e_responder(Servicos& s, Chamada& c, std::string_view texto, Alvo alvo) {
+    auto r = s.abridor.abrir_no_explorador(texto, alvo);
+    if (!r) return recusar_texto(c, r.error());
+    resolver_nulo(c);
+}
+
+}  // namespace
+
+void abrir(Servicos& s, Chamada c) {
+    auto caminho = argumentos(c).texto("caminho");
+    if (!caminho) return recusar_texto(c, caminho.error());
+    if (caminho->find(MARCA_ENDERECO) != std::string::npos || !existe(*caminho)) {
+        return recusar_texto(c, contas::texto_atual(CHAVE_SO_LOCAL));
+    }
+    abrir_e_responder(s, c, *caminho, Alvo::caminho);
+}
+
+void abrir_link(Servicos& s, Chamada c) {
+    auto url = argumentos(c).texto("url");
+    if (!url) return recusar_texto(c, url.error());
+    if (!link_permitido(*url, s.site, contas::provedores_atuais())) {
+        return recusar_texto(c, contas::texto_atual(CHAVE_LINK_NAO_OFICIAL));
+    }
+    abrir_e_responder(s, c, *url, Alvo::endereco);
+}
+
+}  // namespace app::comandos

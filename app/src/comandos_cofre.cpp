@@ -1,0 +1,120 @@
+// The quick commands over the open vault. Each holds the vault lock for its
+// whole work, the save included, and answers after releasing it.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "comandos.hpp"
+#include "conta_salvar.hpp"
+#include "contas/conta.hpp"
+#include "contas/vista.hpp"
+#include "respostas.hpp"
+
+namespace app::comandos {
+
+namespace {
+
+using contas::ErroCofre;
+
+// Locks the vault: the guard of an open vault, or the call answered already.
+std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
+    GuardaCofre guarda = s.estado.cofre_aberto->travar();
+    if (guarda.envenenada()) {
+        recusar_cofre(c, ErroCofre::disco(texto_envenenada(std::move(guarda))));
+        return std::nullopt;
+    }
+    if (!guarda->has_value()) {
+        guarda.soltar();
+        recusar_cofre(c, ErroCofre::nao_existe());
+        return std::nullopt;
+    }
+    return guarda;
+}
+
+// A bytes body is refused by the generic reader; an object by the account's own.
+tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
+    if (auto v = argumentos(c).valor("conta"); !v) return tl::unexpected(v.error());
+    return contas::conta_de_json(c.comando(), c.args());
+}
+
+void responder_conta(Chamada& c, const tl::expected<contas::Conta, ErroCofre>& r) {
+    if (!r) return recusar_cofre(c, r.error());
+    std::string json;
+    contas::conta_para_json(*r, json);
+    c.resolver(std::move(json));
+}
+
+}  // namespace
+
+void cancelar(Servicos& s, Chamada c) {
+    s.estado.busca_cancelada->store(true, std::memory_order_relaxed);
+    resolver_nulo(c);
+}
+
+void cofre_fechar(Servicos& s, Chamada c) {
+    GuardaCofre guarda = s.estado.cofre_aberto->travar();
+    // A poisoned lock leaves the vault as it is: nothing is trusted to change.
+    if (!guarda.envenenada() && guarda->has_value()) {
+        contas::descartar_cofre(std::move(**guarda));
+        guarda->reset();
+    }
+    guarda.soltar();
+    resolver_nulo(c);
+}
+
+void cofre_declarar(Servicos& s, Chamada c) {
+    auto guarda = travar_aberto(s, c);
+    if (!guarda) return;
+    contas::Cofre& cofre = ***guarda;
+    if (auto r = contas::registrar_declaracao(cofre, *s.sistema); !r) {
+        guarda->soltar();
+        return recusar_cofre(c, r.error());
+    }
+    contas::VistaCofre vista = contas::vista_cofre(cofre);
+    guarda->soltar();
+    c.resolver(contas::vista_cofre_para_json(std::move(vista)));
+}
+
+void conta_adicionar(Servicos& s, Chamada c) {
+    auto conta = ler_conta(c);
+    if (!conta) return recusar_texto(c, conta.error());
+    auto guarda = travar_aberto(s, c);
+    if (!guarda) return;
+    auto r = contas::adicionar_conta(***guarda, std::move(*conta), *s.sistema);
+    guarda->soltar();
+    responder_conta(c, r);
+}
+
+void conta_remover(Servicos& s, Chamada c) {
+    auto id = argumentos(c).texto("id");
+    if (!id) return recusar_texto(c, id.error());
+    auto guarda = travar_aberto(s, c);
+    if (!guarda) return;
+    auto r = contas::remover_conta(***guarda, *id, *s.sistema);
+    guarda->soltar();
+    if (!r) return recusar_cofre(c, r.error());
+    resolver_nulo(c);
+}
+
+void conta_salvar(Servicos& s, Chamada c) {
+    auto candidato = ler_conta(c);
+    if (!candidato) return recusar_texto(c, candidato.error());
+    auto guarda = travar_aberto(s, c);
+    if (!guarda) return;
+    contas::Cofre& cofre = ***guarda;
+    auto& lista = cofre.conteudo.contas;
+    auto guardada = std::find_if(lista.begin(), lista.end(),
+                                 [&](const contas::Conta& x) { return x.id == candidato->id; });
+    if (guardada == lista.end()) {
+        guarda->soltar();
+        return recusar_cofre(c, ErroCofre::conta_nao_encontrada());
+    }
+    preparar_candidato(*candidato, *guardada, contas::agora(*s.sistema));
+    *guardada = *candidato;
+    auto r = contas::gravar_cofre(cofre, *s.sistema);
+    guarda->soltar();
+    if (!r) return recusar_cofre(c, r.error());
+    responder_conta(c, std::move(*candidato));
+}
+
+}  // namespace app::comandos

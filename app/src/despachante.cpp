@@ -1,0 +1,73 @@
+#include "app/despachante.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "comandos.hpp"
+#include "contas/json_argumentos.hpp"
+#include "contas/json_escrita.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view SITE_PRODUTO = TAVREL_SITE;
+
+using Corpo = void (*)(Servicos&, Chamada);
+
+struct Comando {
+    std::string_view nome;
+    Corpo corpo;
+};
+
+// Names are compared exactly: no case folding, no trimming, no prefixes.
+constexpr Comando COMANDOS[] = {
+    {"sobre", comandos::sobre},
+    {"dados", comandos::dados},
+    {"abrir", comandos::abrir},
+    {"cancelar", comandos::cancelar},
+    {"abrir_link", comandos::abrir_link},
+    {"cofre_criar", comandos::cofre_criar},
+    {"cofre_abrir", comandos::cofre_abrir},
+    {"cofre_fechar", comandos::cofre_fechar},
+    {"conta_salvar", comandos::conta_salvar},
+    {"ficha_gravar", comandos::ficha_gravar},
+    {"folha_gravar", comandos::folha_gravar},
+    {"conta_remover", comandos::conta_remover},
+    {"buscar_provas", comandos::buscar_provas},
+    {"cofre_declarar", comandos::cofre_declarar},
+    {"definir_idioma", comandos::definir_idioma},
+    {"conta_adicionar", comandos::conta_adicionar},
+    {"cofre_trocar_senha", comandos::cofre_trocar_senha},
+};
+
+}  // namespace
+
+std::string_view site_produto() {
+    return SITE_PRODUTO;
+}
+
+std::optional<std::string> ler_variavel_ambiente(const char* nome) {
+    const char* valor = std::getenv(nome);
+    if (!valor) return std::nullopt;
+    return std::string(valor);
+}
+
+bool despachar_comando(Servicos& servicos, Chamada chamada) {
+    for (const Comando& comando : COMANDOS) {
+        if (comando.nome != chamada.comando()) continue;
+        // The argument readers rely on one member per name, in byte order.
+        if (!chamada.corpo_de_bytes()) {
+            chamada.args() = contas::json::normalizar(std::move(chamada.args()));
+        }
+        comando.corpo(servicos, std::move(chamada));
+        return true;
+    }
+    return false;
+}
+
+std::string recusa_sem_comando(std::string_view nome) {
+    return contas::json::texto_json("Command " + std::string(nome) + " not found");
+}
+
+}  // namespace app

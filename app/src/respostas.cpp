@@ -1,0 +1,47 @@
+#include "respostas.hpp"
+
+#include <utility>
+
+#include "contas/json_escrita.hpp"
+#include "contas/memoria_segura.hpp"
+
+namespace app {
+
+contas::json::Argumentos argumentos(const Chamada& chamada) {
+    if (chamada.corpo_de_bytes()) return contas::json::Argumentos::de_bytes(chamada.comando());
+    return contas::json::Argumentos(chamada.comando(), chamada.args());
+}
+
+void resolver_nulo(Chamada& chamada) {
+    chamada.resolver("null");
+}
+
+void resolver_texto(Chamada& chamada, std::string_view texto) {
+    chamada.resolver(contas::json::texto_json(texto));
+}
+
+void recusar_texto(Chamada& chamada, std::string_view texto) {
+    chamada.rejeitar(contas::json::texto_json(texto));
+}
+
+void recusar_cofre(Chamada& chamada, contas::ErroCofre erro) {
+    chamada.rejeitar(contas::erro_cofre_para_json(std::move(erro)));
+}
+
+std::string texto_envenenada(GuardaCofre guarda) {
+    return contas::erro_trava_texto<std::optional<contas::Cofre>>(std::move(guarda));
+}
+
+void apagar_texto(std::string& texto) {
+    texto.resize(texto.capacity());
+    contas::zerar_memoria(texto.data(), texto.size());
+    texto.clear();
+}
+
+void apagar_argumento(Chamada& chamada, std::string_view chave) {
+    for (auto& membro : chamada.args().membros) {
+        if (membro.nome == chave && membro.valor.eh_texto()) apagar_texto(membro.valor.texto);
+    }
+}
+
+}  // namespace app

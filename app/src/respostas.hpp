@@ -1,0 +1,46 @@
+#pragma once
+// What every command does to read its call and to answer it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/chamada.hpp"
+#include "contas/cofre.hpp"
+#include "contas/erro_cofre.hpp"
+#include "contas/json_argumentos.hpp"
+#include "contas/trava.hpp"
+
+namespace app {
+
+using GuardaCofre = contas::TravaEnvenenavel<std::optional<contas::Cofre>>::Guarda;
+
+// The call's arguments; the call must outlive the reader.
+contas::json::Argumentos argumentos(const Chamada& chamada);
+
+void resolver_nulo(Chamada& chamada);
+// A text reply or refusal, written as one JSON string.
+void resolver_texto(Chamada& chamada, std::string_view texto);
+void recusar_texto(Chamada& chamada, std::string_view texto);
+void recusar_cofre(Chamada& chamada, contas::ErroCofre erro);
+
+// Releases a poisoned guard and gives the text of the case.
+std::string texto_envenenada(GuardaCofre guarda);
+
+// Overwrites a secret text before its memory is given back.
+void apagar_texto(std::string& texto);
+// The same for the value of one key of the call's body, once it has been read.
+void apagar_argumento(Chamada& chamada, std::string_view chave);
+
+// Wipes a secret text when the scope ends, however it ends.
+class ApagarAoSair {
+  public:
+    explicit ApagarAoSair(std::string& texto) : texto_(texto) {}
+    ~ApagarAoSair() { apagar_texto(texto_); }
+    ApagarAoSair(const ApagarAoSair&) = delete;
+    ApagarAoSair& operator=(const ApagarAoSair&) = delete;
+
+  private:
+    std::string& texto_;
+};
+
+}  // namespace app
