@@ -6,15 +6,19 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace contas {
 
+inline constexpr std::string_view TEXTO_TRAVA_ENVENENADA =
+    "poisoned lock: another task failed inside";
+
 template <class T>
 class TravaEnvenenavel {
-public:
+  public:
     class Guarda {
-    public:
+      public:
         Guarda(Guarda&& o) noexcept
             : trava_(std::exchange(o.trava_, nullptr)), excecoes_(o.excecoes_) {}
         Guarda& operator=(Guarda&&) = delete;
@@ -34,7 +38,15 @@ public:
             trava_ = nullptr;
         }
 
-    private:
+        // Releases the guard of a poisoned lock (the mark stays, and is set
+        // again if this thread is itself failing) and gives the text of the case.
+        // Found by argument-dependent lookup: erro_trava_texto(std::move(guarda)).
+        friend std::string erro_trava_texto(Guarda guarda) {
+            guarda.soltar();
+            return std::string(TEXTO_TRAVA_ENVENENADA);
+        }
+
+      private:
         friend class TravaEnvenenavel;
         explicit Guarda(TravaEnvenenavel* t) : trava_(t), excecoes_(std::uncaught_exceptions()) {}
         TravaEnvenenavel* trava_;
@@ -54,16 +66,13 @@ public:
     // For tests and for a holder that fails without an exception.
     void envenenar() { envenenada_.store(true); }
 
-private:
+  private:
     std::mutex mutex_;
     std::atomic<bool> envenenada_{false};
     T valor_{};
 };
 
-inline constexpr std::string_view TEXTO_TRAVA_ENVENENADA = "poisoned lock: another task failed inside";
-
-// Takes the guard of a poisoned lock, releases it (the mark stays, and is set
-// again if this thread is itself failing) and returns the text of the case.
+// The same, naming the guarded type: erro_trava_texto<T>(std::move(guarda)).
 template <class T>
 std::string erro_trava_texto(typename TravaEnvenenavel<T>::Guarda guarda) {
     guarda.soltar();
