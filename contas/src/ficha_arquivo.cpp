@@ -1,0 +1,109 @@
+#include "contas/ficha_arquivo.hpp"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "contas/erro_io.hpp"
+#include "contas/ficha_recuperacao.hpp"
+#include "contas/idioma.hpp"
+#include "contas/utf8.hpp"
+
+namespace contas {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view EXTENSAO = ".html";
+// The nine characters that no file name may hold on the systems a sheet may be
+// copied to, and the NUL, which would cut the name short in every system call.
+constexpr std::string_view PROIBIDOS_NO_NOME{"\\/:*?\"<>|\0", 10};
+constexpr char SUBSTITUTO = '-';
+
+constexpr std::string_view CHAVE_ARQUIVO_FICHA = "arquivo-ficha";
+constexpr std::string_view CHAVE_ARQUIVO_FOLHA = "arquivo-folha";
+constexpr std::string_view CHAVE_TRANCADO = "erro-cofre-trancado";
+constexpr std::string_view CHAVE_NAO_ENCONTRADA = "erro-cofre-conta-nao-encontrada";
+
+std::error_code erro_sistema(int numero) {
+    return {numero, std::system_category()};
+}
+
+std::string limpar_base(std::string_view base) {
+    std::string limpa(base);
+    for (char& c : limpa) {
+        if (PROIBIDOS_NO_NOME.find(c) != std::string_view::npos) c = SUBSTITUTO;
+    }
+    return limpa;
+}
+
+std::string nome_candidato(const std::string& base, int numero) {
+    if (numero == 1) return base + std::string(EXTENSAO);
+    return base + " (" + std::to_string(numero) + ")" + std::string(EXTENSAO);
+}
+
+// Writes the whole page into a file just created; a page cut short is removed,
+// since a half emergency sheet is still a file of codes in the clear.
+int escrever_ou_remover(const SistemaFicha& sistema, int arquivo, const fs::path& caminho,
+                        std::string_view html) {
+    int erro = sistema.escrever(arquivo, html);
+    int erro_fechar = sistema.fechar(arquivo);
+    if (erro == 0) erro = erro_fechar;
+    if (erro != 0) sistema.remover(caminho);
+    return erro;
+}
+
+}  // namespace
+
+tl::expected<fs::path, std::error_code> gravar_html(std::string_view destino, std::string_view base,
+                                                    std::string_view html,
+                                                    const SistemaFicha& sistema) {
+    // A path is cut at its first NUL by every system call: refuse it rather
+    // than write somewhere the person did not choose.
+    if (destino.find('\0') != std::string_view::npos) return tl::unexpected(erro_sistema(EINVAL));
+    const fs::path pasta{destino};
+    if (int erro = sistema.criar_pastas(pasta); erro != 0) {
+        return tl::unexpected(erro_sistema(erro));
+    }
+    const std::string limpa = limpar_base(base);
+    for (int numero = 1; numero <= CANDIDATOS_MAXIMOS; ++numero) {
+        fs::path candidato = pasta / nome_candidato(limpa, numero);
+        auto arquivo = sistema.criar_novo(candidato);
+        if (!arquivo) {
+            if (arquivo.error() == EEXIST) continue;
+            return tl::unexpected(erro_sistema(arquivo.error()));
+        }
+        if (int erro = escrever_ou_remover(sistema, *arquivo, candidato, html); erro != 0) {
+            return tl::unexpected(erro_sistema(erro));
+        }
+        return candidato;
+    }
+    return tl::unexpected(erro_sistema(EEXIST));
+}
+
+tl::expected<std::string, std::string> gravar_ficha(const Estado& estado, std::string_view id,
+                                                    bool com_segredos, std::string_view destino,
+                                                    std::span<const Achado> provas,
+                                                    std::chrono::year_month_day hoje) {
+    auto guarda = estado.cofre_aberto->travar();
+    if (guarda.envenenada()) {
+        return tl::unexpected(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
+    }
+    if (!guarda->has_value()) return tl::unexpected(texto_atual(CHAVE_TRANCADO));
+    const std::vector<Conta>& contas = (*guarda)->conteudo.contas;
+    auto conta =
+        std::find_if(contas.begin(), contas.end(), [&](const Conta& c) { return c.id == id; });
+    if (conta == contas.end()) return tl::unexpected(texto_atual(CHAVE_NAO_ENCONTRADA));
+
+    const std::string pagina = montar_ficha(*conta, com_segredos, provas, hoje);
+    const std::string base = texto_atual(CHAVE_ARQUIVO_FICHA, {{"conta", conta->apelido}});
+    auto caminho = gravar_html(destino, base, pagina);
+    if (!caminho) return tl::unexpected(erro_io_texto(caminho.error()));
+    return utf8::decodificar(caminho->native());
+}
+
+std::string nome_arquivo_folha() {
+    return texto_atual(CHAVE_ARQUIVO_FOLHA);
+}
+
+}  // namespace contas
