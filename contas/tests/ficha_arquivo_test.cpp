@@ -240,6 +240,17 @@ TEST(FichaArquivo, GravarFichaEscreveAContaPedida) {
     EXPECT_EQ((*guarda)->conteudo.contas, contas);
 }
 
+TEST(FichaArquivo, GravarFichaMostraOCaminhoComoTextoValido) {
+    IdiomaDoTeste idioma("en");
+    PastaTemporaria pasta;
+    Estado estado;
+    abrir_cofre(estado, {conta_de_teste("a1", "caf\xe9")});
+    auto caminho = gravar_ficha(estado, "a1", false, pasta.caminho().string(), {}, DIA);
+    ASSERT_TRUE(caminho);
+    EXPECT_EQ(*caminho, (pasta / "Recovery sheet - caf\uFFFD.html").string());
+    EXPECT_EQ(nomes_em(pasta.caminho()), std::set<std::string>{"Recovery sheet - caf\xe9.html"});
+}
+
 TEST(FichaArquivo, GravarFichaSemCofreOuSemAContaNoIdiomaAtual) {
     struct Caso {
         std::string_view idioma;
