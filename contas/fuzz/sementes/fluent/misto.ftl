@@ -1,0 +1,8 @@
+m = a
+    b { $n ->
+   *[other] x
+  [one] y
+}
+# c
+-t = x
+n = { $x }
