@@ -42,7 +42,7 @@ struct Recusa {
 TEST(ProvedoresLeitura, RecusaCadaDefeitoComOMotivo) {
     const std::string onze = R"(["a","A","","email",["a.example"],{},["identificador"],)"
                              R"([[],[],[]],[],"",["senha_unica"])";
-    const std::array<Recusa, 10> casos{{
+    const std::array<Recusa, 11> casos{{
         {"inclui nulo", catalogo_com(servico_com(R"("inclui":null)")),
          "invalid type: null, expected a string"},
         {"prazo nulo", catalogo_com(servico_com(R"("prazo":null)")),
@@ -61,6 +61,7 @@ TEST(ProvedoresLeitura, RecusaCadaDefeitoComOMotivo) {
          "missing field `invadida`"},
         {"texto depois da raiz", catalogo_com(SERVICO) + "\r\nx", "trailing characters"},
         {"sem versao nem provedores", "{}", "missing field `versao`"},
+        {"raiz em array", R"(["2026-10-29",[]])", "expected struct Catalogo"},
     }};
     for (const Recusa& c : casos) {
         auto r = ler_catalogo(c.texto);
