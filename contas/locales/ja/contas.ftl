@@ -10,12 +10,12 @@
 
 erro-cofre-nao-existe = ここに保管庫はありません。
 erro-cofre-ja-existe = ここにはすでに保管庫があります。
-erro-cofre-sem-declaracao = 保管するのはご自分のアカウント、または許可をくれてその場に一緒にいる方のアカウントだけであることを確認してください。
+erro-cofre-sem-declaracao = 保管するのはご自分のアカウントか、許可を得たうえでその場に一緒にいる方のアカウントだけであることを確認してください。
 erro-cofre-senha-errada = 保管庫のパスワードが違います。
 erro-cofre-senha-fraca = 保管庫のパスワードは { $minimo } 文字以上にしてください。
 erro-cofre-corrompido = このファイルは Tavrel Account Recovery の保管庫ではないか、変更されています。
 erro-cofre-conta-nao-encontrada = そのアカウントは保管庫にありません。
-erro-cofre-disco = 保管庫を読み込むことも保存することもできませんでした（{ $erro }）。
+erro-cofre-disco = 保管庫の読み込みまたは保存に失敗しました（{ $erro }）。
 erro-cofre-trancado = 保管庫はロックされています。
 erro-busca-sem-termos = アカウントのメールアドレス、電話番号、またはユーザー名を入力してください（{ $minimo } 文字以上）。
 erro-busca-sem-pastas = フォルダーを 1 つ以上選んでください。
