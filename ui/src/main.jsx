@@ -1,0 +1,11 @@
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import './fontes.css';
+import './inicio.css';
+import Aplicativo from './Aplicativo.jsx';
+
+createRoot(document.getElementById('root')).render(
+  <StrictMode>
+    <Aplicativo />
+  </StrictMode>,
+);
