@@ -1,10 +1,12 @@
 #pragma once
 // The bodies of the seventeen commands. Each one owns the call it is given
 // and answers it: before returning (quick commands) or from a job.
-#include "app/chamada.hpp"
 #include "app/despachante.hpp"
+#include "plataforma/comandos.hpp"
 
 namespace app::comandos {
+
+using plataforma::Chamada;
 
 void sobre(Servicos& s, Chamada c);
 void dados(Servicos& s, Chamada c);

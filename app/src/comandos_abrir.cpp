@@ -26,8 +26,8 @@ bool existe(const std::string& caminho) {
     return ::stat(caminho.c_str(), &info) == 0;
 }
 
-void abrir_e_responder(Servicos& s, Chamada& c, std::string_view texto, Alvo alvo) {
-    auto r = s.abridor.abrir_no_explorador(texto, alvo);
+void abrir_e_responder(Servicos& s, Chamada& c, std::string_view texto) {
+    auto r = s.abridor.abrir(texto);
     if (!r) return recusar_texto(c, r.error());
     resolver_nulo(c);
 }
@@ -40,7 +40,7 @@ void abrir(Servicos& s, Chamada c) {
     if (caminho->find(MARCA_ENDERECO) != std::string::npos || !existe(*caminho)) {
         return recusar_texto(c, contas::texto_atual(CHAVE_SO_LOCAL));
     }
-    abrir_e_responder(s, c, *caminho, Alvo::caminho);
+    abrir_e_responder(s, c, *caminho);
 }
 
 void abrir_link(Servicos& s, Chamada c) {
@@ -49,7 +49,7 @@ void abrir_link(Servicos& s, Chamada c) {
     if (!link_permitido(*url, s.site, contas::provedores_atuais())) {
         return recusar_texto(c, contas::texto_atual(CHAVE_LINK_NAO_OFICIAL));
     }
-    abrir_e_responder(s, c, *url, Alvo::endereco);
+    abrir_e_responder(s, c, *url);
 }
 
 }  // namespace app::comandos

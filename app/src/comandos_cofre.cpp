@@ -34,14 +34,14 @@ std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
 // A bytes body is refused by the generic reader; an object by the account's own.
 tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
     if (auto v = argumentos(c).valor("conta"); !v) return tl::unexpected(v.error());
-    return contas::conta_de_json(c.comando(), c.args());
+    return contas::conta_de_json(c.comando, c.args);
 }
 
 void responder_conta(Chamada& c, const tl::expected<contas::Conta, ErroCofre>& r) {
     if (!r) return recusar_cofre(c, r.error());
     std::string json;
     contas::conta_para_json(*r, json);
-    c.resolver(std::move(json));
+    c.resolver.aceitar(std::move(json));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void cofre_declarar(Servicos& s, Chamada c) {
     }
     contas::VistaCofre vista = contas::vista_cofre(cofre);
     guarda->soltar();
-    c.resolver(contas::vista_cofre_para_json(std::move(vista)));
+    c.resolver.aceitar(contas::vista_cofre_para_json(std::move(vista)));
 }
 
 void conta_adicionar(Servicos& s, Chamada c) {

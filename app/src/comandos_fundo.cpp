@@ -1,6 +1,7 @@
 // The commands that derive keys or walk folders. Each becomes one job on the
 // blocking workers, which reads the arguments, runs the body and answers;
 // the delivering thread never waits for any of it.
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "comandos.hpp"
 #include "contas/erro_cofre.hpp"
+#include "contas/erro_io.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/provas_tarefa.hpp"
 #include "contas/tarefas_cofre.hpp"
@@ -32,7 +34,7 @@ PoolTrabalho::Falha falha_cofre(ChamadaComum c) {
 
 void responder_vista(Chamada& c, tl::expected<contas::VistaCofre, ErroCofre> r) {
     if (!r) return recusar_cofre(c, std::move(r.error()));
-    c.resolver(contas::vista_cofre_para_json(std::move(*r)));
+    c.resolver.aceitar(contas::vista_cofre_para_json(std::move(*r)));
 }
 
 // Reads a password argument; the body's copy is wiped at once, whatever the outcome.
@@ -40,6 +42,15 @@ tl::expected<std::string, std::string> ler_senha(Chamada& c, std::string_view ch
     auto senha = argumentos(c).texto(chave);
     apagar_argumento(c, chave);
     return senha;
+}
+
+// A C file call would stop at a NUL and act on another path.
+bool caminho_invalido(const std::optional<std::string>& caminho) {
+    return caminho && caminho->find('\0') != std::string::npos;
+}
+
+ErroCofre erro_caminho_invalido() {
+    return ErroCofre::disco(contas::erro_io_texto(EINVAL));
 }
 
 }  // namespace
@@ -56,6 +67,7 @@ void cofre_criar(Servicos& s, Chamada chamada) {
         if (!declaracao) return recusar_texto(*c, declaracao.error());
         auto caminho = args.texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
+        if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
         responder_vista(*c, contas::tarefa_cofre_criar(cofre, *senha, *declaracao,
                                                        std::move(*caminho), *sistema, custo));
     };
@@ -70,6 +82,7 @@ void cofre_abrir(Servicos& s, Chamada chamada) {
         ApagarAoSair apagar(*senha);
         auto caminho = argumentos(*c).texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
+        if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
         responder_vista(*c,
                         contas::tarefa_cofre_abrir(cofre, *senha, std::move(*caminho), *sistema));
     };
@@ -115,20 +128,20 @@ void buscar_provas(Servicos& s, Chamada chamada) {
         contas::json::Escritor e(json);
         if (!r) {
             contas::escrever_json(e, r.error());
-            return c->rejeitar(std::move(json));
+            return c->resolver.recusar(std::move(json));
         }
         e.abrir_objeto()
             .membro("resultado", r->resultado)
             .membro("total", r->resultado.achados.size())
             .fechar_objeto();
-        c->resolver(std::move(json));
+        c->resolver.aceitar(std::move(json));
     };
     // A search that did not complete reads to the screens like a cancelled one.
     auto falha = [c](std::string) {
         std::string json;
         contas::json::Escritor e(json);
         contas::escrever_json(e, contas::ErroBusca::cancelado);
-        c->rejeitar(std::move(json));
+        c->resolver.recusar(std::move(json));
     };
     s.pool.submeter(std::move(trabalho), std::move(falha));
 }

@@ -58,11 +58,11 @@ std::string sobre_json(const contas::LerVariavel& ler) {
 namespace comandos {
 
 void sobre(Servicos& s, Chamada c) {
-    c.resolver(sobre_json(s.ambiente));
+    c.resolver.aceitar(sobre_json(s.ambiente));
 }
 
 void dados(Servicos&, Chamada c) {
-    c.resolver(contas::dados());
+    c.resolver.aceitar(contas::dados());
 }
 
 void definir_idioma(Servicos&, Chamada c) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view SITE_PRODUTO = TAVREL_SITE;
 
-using Corpo = void (*)(Servicos&, Chamada);
+using Corpo = void (*)(Servicos&, plataforma::Chamada);
 
 struct Comando {
     std::string_view nome;
@@ -53,21 +53,15 @@ std::optional<std::string> ler_variavel_ambiente(const char* nome) {
     return std::string(valor);
 }
 
-bool despachar_comando(Servicos& servicos, Chamada chamada) {
+bool despachar_comando(Servicos& servicos, plataforma::Chamada chamada) {
     for (const Comando& comando : COMANDOS) {
-        if (comando.nome != chamada.comando()) continue;
+        if (comando.nome != chamada.comando) continue;
         // The argument readers rely on one member per name, in byte order.
-        if (!chamada.corpo_de_bytes()) {
-            chamada.args() = contas::json::normalizar(std::move(chamada.args()));
-        }
+        chamada.args = contas::json::normalizar(std::move(chamada.args));
         comando.corpo(servicos, std::move(chamada));
         return true;
     }
     return false;
-}
-
-std::string recusa_sem_comando(std::string_view nome) {
-    return contas::json::texto_json("Command " + std::string(nome) + " not found");
 }
 
 }  // namespace app

@@ -8,24 +8,23 @@
 namespace app {
 
 contas::json::Argumentos argumentos(const Chamada& chamada) {
-    if (chamada.corpo_de_bytes()) return contas::json::Argumentos::de_bytes(chamada.comando());
-    return contas::json::Argumentos(chamada.comando(), chamada.args());
+    return contas::json::Argumentos(chamada.comando, chamada.args);
 }
 
 void resolver_nulo(Chamada& chamada) {
-    chamada.resolver("null");
+    chamada.resolver.aceitar("null");
 }
 
 void resolver_texto(Chamada& chamada, std::string_view texto) {
-    chamada.resolver(contas::json::texto_json(texto));
+    chamada.resolver.aceitar(contas::json::texto_json(texto));
 }
 
 void recusar_texto(Chamada& chamada, std::string_view texto) {
-    chamada.rejeitar(contas::json::texto_json(texto));
+    chamada.resolver.recusar_texto(texto);
 }
 
 void recusar_cofre(Chamada& chamada, contas::ErroCofre erro) {
-    chamada.rejeitar(contas::erro_cofre_para_json(std::move(erro)));
+    chamada.resolver.recusar(contas::erro_cofre_para_json(std::move(erro)));
 }
 
 std::string texto_envenenada(GuardaCofre guarda) {
@@ -39,7 +38,7 @@ void apagar_texto(std::string& texto) {
 }
 
 void apagar_argumento(Chamada& chamada, std::string_view chave) {
-    for (auto& membro : chamada.args().membros) {
+    for (auto& membro : chamada.args.membros) {
         if (membro.nome == chave && membro.valor.eh_texto()) apagar_texto(membro.valor.texto);
     }
 }

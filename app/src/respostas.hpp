@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/chamada.hpp"
 #include "contas/cofre.hpp"
 #include "contas/erro_cofre.hpp"
 #include "contas/json_argumentos.hpp"
 #include "contas/trava.hpp"
+#include "plataforma/comandos.hpp"
 
 namespace app {
+
+using plataforma::Chamada;
 
 using GuardaCofre = contas::TravaEnvenenavel<std::optional<contas::Cofre>>::Guarda;
 

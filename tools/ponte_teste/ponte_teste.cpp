@@ -4,21 +4,29 @@
 //   {"id":1,"ok":...}  {"id":1,"erro":...}
 //   {"evento":"buscando","dados":{...}}  {"abrir":"..."}
 // At the end of the input it waits for every call still running, then exits.
+//
+// With PONTE_TESTE_SEGURAR_BUSCA=1 a search stops after each progress event
+// that names a file until the next `cancelar` has been dispatched, so that a
+// test can cancel searches that are certainly still walking.
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include "app/despachante.hpp"
-#include "app/idioma_inicial.hpp"
 #include "contas/idioma.hpp"
 #include "contas/json.hpp"
 #include "contas/json_argumentos.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/memoria_segura.hpp"
+#include "idioma_inicial.hpp"
 
 namespace {
+
+constexpr const char* VARIAVEL_SEGURAR = "PONTE_TESTE_SEGURAR_BUSCA";
+constexpr int SAIDA_LINHA_RUIM = 2;
 
 // One line at a time, whichever thread writes it.
 class Saida {
@@ -34,48 +42,70 @@ class Saida {
     std::mutex mutex_;
 };
 
-class Pendentes {
+// Calls not yet settled, and the `cancelar` calls dispatched so far.
+class Contagem {
   public:
     void mais() {
         std::lock_guard trava(mutex_);
-        ++n_;
+        ++pendentes_;
     }
     void menos() {
         std::lock_guard trava(mutex_);
-        --n_;
-        zerou_.notify_all();
+        --pendentes_;
+        mudou_.notify_all();
     }
-    void esperar_zero() {
+    void esperar_sem_pendentes() {
         std::unique_lock trava(mutex_);
-        zerou_.wait(trava, [this] { return n_ == 0; });
+        mudou_.wait(trava, [this] { return pendentes_ == 0; });
+    }
+    void cancelamento() {
+        std::lock_guard trava(mutex_);
+        ++cancelamentos_;
+        mudou_.notify_all();
+    }
+    void fim_da_entrada() {
+        std::lock_guard trava(mutex_);
+        fim_ = true;
+        mudou_.notify_all();
+    }
+    // Waits for a `cancelar` after the present one (or for the end of the input).
+    void esperar_cancelamento() {
+        std::unique_lock trava(mutex_);
+        const long visto = cancelamentos_;
+        mudou_.wait(trava, [&] { return cancelamentos_ != visto || fim_; });
     }
 
   private:
     std::mutex mutex_;
-    std::condition_variable zerou_;
-    long n_ = 0;
+    std::condition_variable mudou_;
+    long pendentes_ = 0;
+    long cancelamentos_ = 0;
+    bool fim_ = false;
 };
 
-class EventosImpressos final : public app::EmissorEventos {
+class EventosImpressos final : public app::plataforma::Emissor {
   public:
-    explicit EventosImpressos(Saida& saida) : saida_(saida) {}
+    EventosImpressos(Saida& saida, Contagem& contagem, bool segurar)
+        : saida_(saida), contagem_(contagem), segurar_(segurar) {}
     void emitir(std::string_view nome, std::string dados) override {
-        std::string l =
-            "{\"evento\":" + contas::json::texto_json(nome) + ",\"dados\":" + dados + "}";
-        saida_.linha(l);
+        saida_.linha("{\"evento\":" + contas::json::texto_json(nome) + ",\"dados\":" + dados + "}");
+        if (segurar_ && dados.find("\"atual\":\"\"") == std::string::npos) {
+            contagem_.esperar_cancelamento();
+        }
     }
 
   private:
     Saida& saida_;
+    Contagem& contagem_;
+    bool segurar_;
 };
 
 // Shows what would be opened and opens nothing.
-class AbridorImpresso final : public app::Abridor {
+class AbridorImpresso final : public app::plataforma::Abridor {
   public:
     explicit AbridorImpresso(Saida& saida) : saida_(saida) {}
-    tl::expected<void, std::string> abrir_no_explorador(std::string_view texto,
-                                                        app::Alvo) override {
-        saida_.linha("{\"abrir\":" + contas::json::texto_json(texto) + "}");
+    tl::expected<void, std::string> abrir(std::string_view alvo) override {
+        saida_.linha("{\"abrir\":" + contas::json::texto_json(alvo) + "}");
         return {};
     }
 
@@ -94,14 +124,21 @@ std::string com_id(const contas::json::Valor& id, std::string_view chave, const 
     return l;
 }
 
+void apagar(std::string& texto) {
+    texto.resize(texto.capacity());
+    contas::zerar_memoria(texto.data(), texto.size());
+    texto.clear();
+}
+
 }  // namespace
 
 int main() {
-    contas::definir_idioma_atual(app::texto_idioma_inicial(app::ler_variavel_ambiente));
+    contas::definir_idioma_atual(app::texto_idioma_inicial(app::ler_ambiente));
 
+    const char* segurar = std::getenv(VARIAVEL_SEGURAR);
     Saida saida;
-    Pendentes pendentes;
-    EventosImpressos eventos(saida);
+    Contagem contagem;
+    EventosImpressos eventos(saida, contagem, segurar && std::string_view(segurar) == "1");
     AbridorImpresso abridor(saida);
     contas::Estado estado;
     int codigo = 0;
@@ -115,18 +152,14 @@ int main() {
             ++numero;
             if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
             auto lido = contas::json::ler_argumentos(linha);
-            // The line may carry a password: no copy of it outlives the parse.
-            linha.resize(linha.capacity());
-            contas::zerar_memoria(linha.data(), linha.size());
-            linha.clear();
+            apagar(linha);  // it may carry a password
             const contas::json::Valor* id = lido ? lido->membro("id") : nullptr;
             const contas::json::Valor* comando = lido ? lido->membro("comando") : nullptr;
             if (!id || !id->eh_numero() || !comando || !comando->eh_texto()) {
                 std::fprintf(stderr,
-                             "ponte_teste: line %zu is not "
-                             "{\"id\":n,\"comando\":\"...\",\"args\":{...}}%s%s\n",
-                             numero, lido ? "" : ": ", lido ? "" : lido.error().texto().c_str());
-                codigo = 2;
+                             "ponte_teste: line %zu is not {\"id\":n,\"comando\":\"...\"}%s\n",
+                             numero, lido ? "" : (": " + lido.error().texto()).c_str());
+                codigo = SAIDA_LINHA_RUIM;
                 continue;
             }
             contas::json::Valor corpo;
@@ -135,19 +168,21 @@ int main() {
                 if (membro.nome == "args") corpo = std::move(membro.valor);
             }
 
-            pendentes.mais();
-            app::Responder responder = [&saida, &pendentes, id = *id](app::Desfecho d,
-                                                                      std::string json) {
-                saida.linha(com_id(id, d == app::Desfecho::resolvida ? "ok" : "erro", json));
-                pendentes.menos();
-            };
-            std::string nome = comando->texto;
-            if (!app::despachar_comando(servicos,
-                                        app::Chamada(nome, std::move(corpo), responder))) {
-                responder(app::Desfecho::rejeitada, app::recusa_sem_comando(nome));
+            contagem.mais();
+            app::plataforma::Resolvedor resolvedor(
+                [&saida, &contagem, id = *id](bool aceito, std::string json) {
+                    saida.linha(com_id(id, aceito ? "ok" : "erro", json));
+                    contagem.menos();
+                });
+            const std::string nome = comando->texto;
+            app::plataforma::Chamada chamada{nome, std::move(corpo), resolvedor};
+            if (!app::despachar_comando(servicos, std::move(chamada))) {
+                resolvedor.recusar_texto(app::plataforma::texto_comando_inexistente(nome));
             }
+            if (nome == "cancelar") contagem.cancelamento();
         }
-        pendentes.esperar_zero();
+        contagem.fim_da_entrada();
+        contagem.esperar_sem_pendentes();
     }
     return codigo;
 }

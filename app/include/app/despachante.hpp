@@ -2,16 +2,18 @@
 // The single door from the screens to the back end: a call names one of the
 // seventeen commands, which reads its arguments and answers it, at once or
 // from a background job.
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "app/abridor.hpp"
-#include "app/chamada.hpp"
-#include "app/eventos.hpp"
 #include "app/pool_trabalho.hpp"
 #include "contas/estado.hpp"
 #include "contas/pasta.hpp"
 #include "contas/sistema_cofre.hpp"
 #include "contas/tarefas_cofre.hpp"
+#include "plataforma/abridor.hpp"
+#include "plataforma/comandos.hpp"
+#include "plataforma/emissor.hpp"
 
 namespace app {
 
@@ -26,8 +28,8 @@ std::optional<std::string> ler_variavel_ambiente(const char* nome);
 struct Servicos {
     contas::Estado& estado;
     PoolTrabalho& pool;
-    EmissorEventos& eventos;
-    Abridor& abridor;
+    plataforma::Emissor& eventos;
+    plataforma::Abridor& abridor;
     std::string_view site = site_produto();
     contas::LerVariavel ambiente = ler_variavel_ambiente;
     const contas::SistemaCofre* sistema = &contas::sistema_real();
@@ -35,11 +37,29 @@ struct Servicos {
 };
 
 // Gives false, without answering, for a name that is no command; the caller
-// then refuses the call with `recusa_sem_comando`. Otherwise the call is
-// answered exactly once, perhaps later from a worker thread.
-bool despachar_comando(Servicos& servicos, Chamada chamada);
+// then refuses the call as unknown. Otherwise the call is answered exactly
+// once, perhaps later from a worker thread.
+bool despachar_comando(Servicos& servicos, plataforma::Chamada chamada);
 
-// The refusal of an unknown name, as a JSON string.
-std::string recusa_sem_comando(std::string_view nome);
+// The process-wide state and the workers behind the window's command handler.
+// Destroying it stops a running search and waits for the jobs still running,
+// so nothing outlives what the jobs use.
+class Shell {
+  public:
+    Shell(plataforma::Emissor& eventos, plataforma::Abridor& abridor)
+        : servicos_{estado_, pool_, eventos, abridor} {}
+    ~Shell() { estado_.busca_cancelada->store(true, std::memory_order_relaxed); }
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    plataforma::ManipuladorComandos manipulador() {
+        return [this](plataforma::Chamada c) { return despachar_comando(servicos_, std::move(c)); };
+    }
+
+  private:
+    contas::Estado estado_;
+    PoolTrabalho pool_;
+    Servicos servicos_;
+};
 
 }  // namespace app

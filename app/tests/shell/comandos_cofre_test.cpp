@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "apoio_shell.hpp"
+#include "conta_salvar.hpp"
+#include "contas/erro_io.hpp"
+#include "contas/idioma.hpp"
+#include "contas/json.hpp"
+#include "contas/trava.hpp"
+
+namespace app::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real system, with a switch to make the reading throw or a rename fail.
+class SistemaComFalhas final : public contas::SistemaCofre {
+  public:
+    int aleatorio(std::span<unsigned char> d) const override { return real().aleatorio(d); }
+    std::tm hora_local() const override { return real().hora_local(); }
+    tl::expected<std::string, int> ler(const fs::path& c) const override {
+        if (lancar_ao_ler) throw std::runtime_error("leitura \"quebrada\"");
+        return real().ler(c);
+    }
+    bool existe(const fs::path& c) const override { return real().existe(c); }
+    int criar_pastas(const fs::path& p) const override { return real().criar_pastas(p); }
+    int escrever(const fs::path& c, std::string_view b) const override {
+        return real().escrever(c, b);
+    }
+    int sincronizar(const fs::path& c) const override { return real().sincronizar(c); }
+    int copiar(const fs::path& o, const fs::path& d) const override { return real().copiar(o, d); }
+    int renomear(const fs::path& o, const fs::path& d) const override {
+        return falha_renomear ? falha_renomear : real().renomear(o, d);
+    }
+    int renomear_sem_substituir(const fs::path& o, const fs::path& d) const override {
+        return real().renomear_sem_substituir(o, d);
+    }
+    int remover(const fs::path& c) const override { return real().remover(c); }
+
+    bool lancar_ao_ler = false;
+    int falha_renomear = 0;
+
+  private:
+    static const contas::SistemaCofre& real() { return contas::sistema_real(); }
+};
+
+std::string ler_arquivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class ComandosCofre : public ShellTeste {
+  protected:
+    void SetUp() override {
+        servicos.sistema = &sistema;
+        contas::definir_idioma_atual("en");
+    }
+    void TearDown() override {
+        contas::definir_idioma_atual("pt-BR");
+        ShellTeste::TearDown();
+    }
+
+    std::string arquivo() { return (pasta_temporaria() / "c.tcofre").string(); }
+
+    Resposta criar(std::string_view senha = "senha-muito-boa") {
+        return chamar("cofre_criar",
+                      "{\"senha\":" + texto_json(senha) +
+                          ",\"declaracao\":true,\"caminho\":" + texto_json(arquivo()) + "}");
+    }
+    Resposta abrir(std::string_view senha) {
+        return chamar("cofre_abrir", "{\"senha\":" + texto_json(senha) +
+                                         ",\"caminho\":" + texto_json(arquivo()) + "}");
+    }
+    // Adds an account and gives it as the vault stored it.
+    contas::json::Valor adicionar(std::string_view conta_json) {
+        Resposta r = chamar("conta_adicionar", "{\"conta\":" + std::string(conta_json) + "}");
+        EXPECT_TRUE(r.ok()) << r.json;
+        auto v = contas::json::ler(r.json);
+        return v ? *v : contas::json::Valor{};
+    }
+
+    SistemaComFalhas sistema;
+};
+
+TEST_F(ComandosCofre, CriarAbrirFecharETrocarASenha) {
+    Resposta r = criar();
+    ASSERT_TRUE(r.ok()) << r.json;
+    EXPECT_TRUE(std::regex_match(
+        r.json, std::regex("\\{\"caminho\":" +
+                           std::regex_replace(texto_json(arquivo()),
+                                              std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&") +
+                           ",\"contas\":\\[\\],\"declaracao_em\":\"\\d{4}-\\d\\d-\\d\\dT\\d\\d:"
+                           "\\d\\d:\\d\\d\"\\}")))
+        << r.json;
+
+    auto conta = adicionar(R"({"id":"","provedor":"google","apelido":"pessoal"})");
+    const std::string id = conta.membro("id")->texto;
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{16}"))) << id;
+
+    EXPECT_EQ(chamar("cofre_fechar").json, "null");
+    EXPECT_EQ(chamar("cofre_declarar").json, R"({"erro":"nao_existe"})");
+    EXPECT_EQ(abrir("senha-errada").json, R"({"erro":"senha_errada"})");
+    r = abrir("senha-muito-boa");
+    ASSERT_TRUE(r.ok()) << r.json;
+    EXPECT_NE(r.json.find("\"id\":\"" + id + "\""), std::string::npos);
+
+    r = chamar("cofre_trocar_senha", R"({"atual":"senha-muito-boa","nova":"curta"})");
+    EXPECT_EQ(r.json, R"({"erro":"senha_fraca","minimo":10})");
+    r = chamar("cofre_trocar_senha", R"({"atual":"outra-qualquer","nova":"senha-nova-boa"})");
+    EXPECT_EQ(r.json, R"({"erro":"senha_errada"})");
+    r = chamar("cofre_trocar_senha", R"({"atual":"senha-muito-boa","nova":"senha-nova-boa"})");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.json, "null");
+    EXPECT_EQ(abrir("senha-muito-boa").json, R"({"erro":"senha_errada"})");
+    EXPECT_TRUE(abrir("senha-nova-boa").ok());
+}
+
+TEST_F(ComandosCofre, RecusasDeCriar) {
+    const std::string caminho = texto_json(arquivo());
+    EXPECT_EQ(chamar("cofre_criar",
+                     "{\"senha\":\"senha-muito-boa\",\"declaracao\":false,"
+                     "\"caminho\":" +
+                         caminho + "}")
+                  .json,
+              R"({"erro":"sem_declaracao"})");
+    EXPECT_EQ(criar("123456789").json, R"({"erro":"senha_fraca","minimo":10})");
+    EXPECT_FALSE(fs::exists(arquivo()));
+    EXPECT_TRUE(criar().ok());
+    EXPECT_EQ(criar().json, R"({"erro":"ja_existe"})");
+    fs::create_directory(pasta_temporaria() / "pasta");
+    EXPECT_EQ(chamar("cofre_criar",
+                     "{\"senha\":\"senha-muito-boa\",\"declaracao\":true,"
+                     "\"caminho\":" +
+                         texto_json((pasta_temporaria() / "pasta").string()) + "}")
+                  .json,
+              R"({"erro":"ja_existe"})");
+    // A NUL would cut the path short, onto the vault just made: refused as an invalid argument.
+    const std::string invalido =
+        "{\"erro\":\"disco\",\"mensagem\":" + texto_json(contas::erro_io_texto(EINVAL)) + "}";
+    const std::string com_nul = texto_json(arquivo() + std::string("\0.b", 3));
+    EXPECT_EQ(
+        chamar("cofre_abrir", "{\"senha\":\"senha-muito-boa\",\"caminho\":" + com_nul + "}").json,
+        invalido);
+    EXPECT_EQ(
+        chamar("cofre_criar",
+               "{\"senha\":\"senha-muito-boa\",\"declaracao\":true,"
+               "\"caminho\":" +
+                   texto_json((pasta_temporaria() / "novo").string() + std::string("\0x", 2)) + "}")
+            .json,
+        invalido);
+    EXPECT_FALSE(fs::exists(pasta_temporaria() / "novo"));
+}
+
+TEST_F(ComandosCofre, RemoverEDeclarar) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(R"({"id":"x","provedor":"google","apelido":"a"})");
+    const std::string id = a.membro("id")->texto;
+    const std::string antes = ler_arquivo(arquivo());
+    EXPECT_EQ(chamar("conta_remover", R"({"id":"0000000000000000"})").json,
+              R"({"erro":"conta_nao_encontrada"})");
+    EXPECT_EQ(ler_arquivo(arquivo()), antes);  // nothing written
+    EXPECT_EQ(chamar("conta_remover", "{\"id\":\"" + id + "\"}").json, "null");
+    EXPECT_NE(ler_arquivo(arquivo()), antes);
+    Resposta r = chamar("cofre_declarar");
+    ASSERT_TRUE(r.ok());
+    EXPECT_NE(r.json.find("\"contas\":[],\"declaracao_em\":\""), std::string::npos) << r.json;
+}
+
+TEST_F(ComandosCofre, SalvarSegueAsRegrasDaConta) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(
+        R"({"id":"","provedor":"google","apelido":"a","checkup":{"2fa":true},"revisado_em":"2020-01-01"})");
+    const std::string id = a.membro("id")->texto;
+    const std::string criada = a.membro("criada_em")->texto;
+
+    auto salvar = [&](std::string_view resto) {
+        Resposta r = chamar("conta_salvar", "{\"conta\":{\"id\":\"" + id +
+                                                "\",\"provedor\":\"google\",\"apelido\":\"b\"," +
+                                                std::string(resto) + "}}");
+        EXPECT_TRUE(r.ok()) << r.json;
+        auto v = contas::json::ler(r.json);
+        return v ? *v : contas::json::Valor{};
+    };
+
+    // Same answers: the review date stays as sent, even null.
+    auto v = salvar(R"("checkup":{"2fa":true},"revisado_em":null,"criada_em":"x")");
+    EXPECT_TRUE(v.membro("revisado_em")->eh_nulo());
+    EXPECT_EQ(v.membro("criada_em")->texto, criada);
+    EXPECT_EQ(v.membro("apelido")->texto, "b");
+    // Changed answers: today's date, taken from the same reading as the update time.
+    v = salvar(R"("checkup":{"2fa":false},"revisado_em":"1999-12-31")");
+    const std::string atualizada = v.membro("atualizada_em")->texto;
+    EXPECT_EQ(v.membro("revisado_em")->texto, atualizada.substr(0, 10));
+    // Blank sheet fields are dropped, the others kept exactly.
+    v = salvar(
+        "\"checkup\":{\"2fa\":false},\"ficha\":{\"senha_antiga\":\"   \",\"codigos_backup\":\"\","
+        "\"telefone_recuperacao\":\"\u3000\",\"identificador\":\" eu@example.com \"}");
+    EXPECT_EQ(contas::json::escrever(*v.membro("ficha")),
+              R"({"identificador":" eu@example.com "})");
+
+    // What the reply shows is what the vault keeps, in memory and on disk.
+    EXPECT_EQ(chamar("cofre_fechar").json, "null");
+    Resposta aberto = abrir("senha-muito-boa");
+    EXPECT_NE(aberto.json.find(R"("ficha":{"identificador":" eu@example.com "})"),
+              std::string::npos)
+        << aberto.json;
+    EXPECT_EQ(
+        chamar("conta_salvar", R"({"conta":{"id":"nenhum","provedor":"p","apelido":"q"}})").json,
+        R"({"erro":"conta_nao_encontrada"})");
+}
+
+TEST_F(ComandosCofre, SalvarTrocaSoAPrimeiraDeIdsRepetidos) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(R"({"id":"","provedor":"google","apelido":"um"})");
+    {
+        auto guarda = estado.cofre_aberto->travar();
+        auto& contas = (*guarda)->conteudo.contas;
+        contas.push_back(contas[0]);
+        contas.back().apelido = "dois";
+    }
+    const std::string id = a.membro("id")->texto;
+    ASSERT_TRUE(chamar("conta_salvar", "{\"conta\":{\"id\":\"" + id +
+                                           "\",\"provedor\":\"google\",\"apelido\":\"novo\"}}")
+                    .ok());
+    auto guarda = estado.cofre_aberto->travar();
+    auto& contas = (*guarda)->conteudo.contas;
+    ASSERT_EQ(contas.size(), 2u);
+    EXPECT_EQ(contas[0].apelido, "novo");
+    EXPECT_EQ(contas[1].apelido, "dois");
+}
+
+TEST_F(ComandosCofre, GravacaoFalhaMasAMudancaFicaNaMemoria) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(R"({"id":"","provedor":"google","apelido":"um"})");
+    const std::string antes = ler_arquivo(arquivo());
+    sistema.falha_renomear = EACCES;
+    const std::string disco =
+        "{\"erro\":\"disco\",\"mensagem\":" + texto_json(contas::erro_io_texto(EACCES)) + "}";
+    Resposta r = chamar("conta_salvar", "{\"conta\":{\"id\":\"" + a.membro("id")->texto +
+                                            "\",\"provedor\":\"google\",\"apelido\":\"novo\"}}");
+    EXPECT_EQ(r.json, disco);
+    EXPECT_EQ(chamar("conta_adicionar", R"({"conta":{"id":"","provedor":"x","apelido":"y"}})").json,
+              disco);
+    EXPECT_EQ(ler_arquivo(arquivo()), antes);
+    {
+        auto guarda = estado.cofre_aberto->travar();
+        auto& contas = (*guarda)->conteudo.contas;
+        ASSERT_EQ(contas.size(), 2u);
+        EXPECT_EQ(contas[0].apelido, "novo");
+    }
+    // The next save that works writes all of it.
+    sistema.falha_renomear = 0;
+    ASSERT_TRUE(chamar("cofre_declarar").ok());
+    chamar("cofre_fechar");
+    Resposta aberto = abrir("senha-muito-boa");
+    EXPECT_NE(aberto.json.find("\"apelido\":\"novo\""), std::string::npos);
+    EXPECT_NE(aberto.json.find("\"apelido\":\"y\""), std::string::npos);
+}
+
+TEST_F(ComandosCofre, TrabalhoQueFalhaComATravaEnvenenaOCofre) {
+    ASSERT_TRUE(criar().ok());
+    sistema.lancar_ao_ler = true;
+    Resposta r =
+        chamar("cofre_trocar_senha", R"({"atual":"senha-muito-boa","nova":"senha-nova-boa"})");
+    EXPECT_TRUE(std::regex_match(
+        r.json,
+        std::regex(
+            R"(\{"erro":"disco","mensagem":"task \d+ panicked with message \\"leitura \\\\\\"quebrada\\\\\\"\\""\})")))
+        << r.json;
+    sistema.lancar_ao_ler = false;
+    ASSERT_TRUE(estado.cofre_aberto->envenenada());
+
+    const std::string envenenada =
+        R"({"erro":"disco","mensagem":"poisoned lock: another task failed inside"})";
+    EXPECT_EQ(chamar("cofre_declarar").json, envenenada);
+    EXPECT_EQ(chamar("conta_adicionar", R"({"conta":{"id":"","provedor":"x","apelido":"y"}})").json,
+              envenenada);
+    EXPECT_EQ(chamar("conta_salvar", R"({"conta":{"id":"a","provedor":"x","apelido":"y"}})").json,
+              envenenada);
+    EXPECT_EQ(chamar("conta_remover", R"({"id":"a"})").json, envenenada);
+    EXPECT_EQ(
+        chamar("cofre_trocar_senha", R"({"atual":"senha-muito-boa","nova":"senha-nova-boa"})").json,
+        envenenada);
+    const std::string destino = texto_json(pasta_temporaria().string() + "/folhas");
+    const std::string texto = "\"poisoned lock: another task failed inside\"";
+    EXPECT_EQ(chamar("folha_gravar", "{\"destino\":" + destino + "}").json, texto);
+    EXPECT_EQ(chamar("ficha_gravar", "{\"id\":\"a\",\"comSegredos\":true,\"destino\":" + destino +
+                                         ",\"provas\":[]}")
+                  .json,
+              texto);
+    EXPECT_FALSE(fs::exists(pasta_temporaria() / "folhas"));
+    // Closing changes nothing on a poisoned lock.
+    EXPECT_EQ(chamar("cofre_fechar").json, "null");
+    EXPECT_TRUE(estado.cofre_aberto->travar()->has_value());
+    // Opening installs under the same lock: refused the same way.
+    EXPECT_EQ(abrir("senha-muito-boa").json, envenenada);
+}
+
+TEST(ComandosSemThread, TrabalhoQueNaoComecaEAindaAssimRespondido) {
+    contas::Estado estado;
+    AbridorGravado abridor;
+    EventosGravados eventos;
+    PoolTrabalho pool(std::chrono::seconds(10), [](std::function<void()>) -> std::thread {
+        throw std::system_error(EAGAIN, std::generic_category());
+    });
+    Servicos servicos{estado, pool, eventos, abridor};
+    auto chamar = [&](std::string nome, std::string_view args) {
+        std::optional<std::string> json;
+        auto corpo = contas::json::ler_argumentos(args);
+        plataforma::Resolvedor resolvedor([&](bool aceita, std::string j) {
+            EXPECT_FALSE(aceita);
+            json = std::move(j);
+        });
+        despachar_comando(servicos, plataforma::Chamada{nome, std::move(*corpo), resolvedor});
+        return json.value_or("(sem resposta)");
+    };
+    const std::string motivo = "OS can't spawn worker thread: " + contas::erro_io_texto(EAGAIN);
+    EXPECT_EQ(chamar("cofre_abrir", R"({"senha":"x"})"),
+              "{\"erro\":\"disco\",\"mensagem\":" + texto_json(motivo) + "}");
+    EXPECT_EQ(chamar("cofre_criar", R"({"senha":"x","declaracao":true})"),
+              "{\"erro\":\"disco\",\"mensagem\":" + texto_json(motivo) + "}");
+    EXPECT_EQ(chamar("buscar_provas", R"({"pastas":[],"termos":[]})"), R"({"erro":"cancelado"})");
+}
+
+TEST(PrepararCandidato, RegrasDaContaSalva) {
+    contas::Conta guardada;
+    guardada.criada_em = "2024-01-02T03:04:05";
+    guardada.checkup = {{"a", true}, {"b", false}};
+    guardada.revisado_em = "2024-01-02";
+    const std::string agora = "2025-06-07T08:09:10";
+
+    struct Caso {
+        std::map<std::string, bool> checkup;
+        std::optional<std::string> revisado_enviado;
+        std::optional<std::string> revisado_esperado;
+    };
+    const Caso casos[] = {
+        {{{"a", true}, {"b", false}}, std::nullopt, std::nullopt},
+        {{{"a", true}, {"b", false}}, "outro texto", "outro texto"},
+        {{{"a", true}, {"b", false}, {"c", true}}, std::nullopt, "2025-06-07"},
+        {{{"a", true}}, "2020-01-01", "2025-06-07"},
+        {{{"a", true}, {"b", true}}, std::nullopt, "2025-06-07"},
+        {{{"a", true}, {"c", false}}, std::nullopt, "2025-06-07"},
+        {{}, std::nullopt, "2025-06-07"},
+    };
+    for (const Caso& c : casos) {
+        contas::Conta candidato;
+        candidato.criada_em = "x";
+        candidato.atualizada_em = "y";
+        candidato.checkup = c.checkup;
+        candidato.revisado_em = c.revisado_enviado;
+        preparar_candidato(candidato, guardada, agora);
+        EXPECT_EQ(candidato.revisado_em, c.revisado_esperado);
+        EXPECT_EQ(candidato.criada_em, guardada.criada_em);
+        EXPECT_EQ(candidato.atualizada_em, agora);
+    }
+
+    contas::Conta candidato;
+    candidato.ficha = {{"vazio", ""},
+                       {"espacos", " \t\r\n\v\f"},
+                       {"unicode", "\u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"},
+                       {"zwsp", "\u200b"},
+                       {"texto", "  a  "}};
+    preparar_candidato(candidato, guardada, agora);
+    EXPECT_EQ(candidato.ficha,
+              (std::map<std::string, std::string>{{"texto", "  a  "}, {"zwsp", "\u200b"}}));
+}
+
+}  // namespace
+}  // namespace app::teste
