@@ -1,13 +1,13 @@
 #pragma once
-// Opening through the desktop's default handlers (GIO): a local path as a
-// file:// address, a web address as it is. No shell, no command line.
-#include "app/abridor.hpp"
+#include "plataforma/abridor.hpp"
 
 namespace app::plataforma {
 
-class AbridorGio final : public Abridor {
+// Hands the target to the desktop's default application for its kind, as a
+// URI (a local path becomes a file URI), with no shell in between.
+class AbridorGio : public Abridor {
   public:
-    tl::expected<void, std::string> abrir_no_explorador(std::string_view texto, Alvo alvo) override;
+    tl::expected<void, std::string> abrir(std::string_view alvo) override;
 };
 
 }  // namespace app::plataforma

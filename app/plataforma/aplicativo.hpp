@@ -1,0 +1,42 @@
+#pragma once
+// The program's one window with its web view, as the shell sees it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <tl/expected.hpp>
+
+#include "plataforma/abridor.hpp"
+#include "plataforma/comandos.hpp"
+#include "plataforma/contexto.hpp"
+#include "plataforma/emissor.hpp"
+#include "plataforma/janela_principal.hpp"
+
+namespace app::plataforma {
+
+// The program's own origin: its pages are served under it and only they get
+// the bridge.
+inline constexpr std::string_view ESQUEMA = "tavrel";
+inline constexpr std::string_view ORIGEM = "tavrel://app";
+
+class Aplicativo {
+  public:
+    // Called once, on the main thread, right after the window has opened.
+    using GanchoInicio = std::function<void(JanelaPrincipal&)>;
+
+    virtual ~Aplicativo() = default;
+    // Live until the program ends; callable from any thread.
+    virtual Emissor& emissor() = 0;
+    virtual Abridor& abridor() = 0;
+    virtual void definir_manipulador(ManipuladorComandos manipulador) = 0;
+    virtual void definir_gancho_inicio(GanchoInicio gancho) = 0;
+    // Opens the window and runs the event loop until the window is closed;
+    // returns the exit code of a normal end, 0.
+    virtual int executar() = 0;
+};
+
+// Connects to the display and builds the window from the context; the error
+// says why the window cannot exist (no display, for one).
+tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(Contexto contexto);
+
+}  // namespace app::plataforma

@@ -1,0 +1,31 @@
+// Runs inside the test window: every check's outcome goes back in one report,
+// then the page closes its own window.
+const ponte = window.__TAVREL__;
+
+async function recusa(promessa) {
+  try {
+    return { resolveu: await promessa };
+  } catch (e) {
+    return { recusou: e };
+  }
+}
+
+async function principal() {
+  const r = {};
+  r.antes = localStorage.getItem('marca');
+  if (r.antes === null) localStorage.setItem('marca', 'guardada');
+  r.eco = await ponte.invoke('eco', { texto: 'olá "mundo"', n: 7 });
+  r.recusa_objeto = await recusa(ponte.invoke('recusar'));
+  r.inexistente = await recusa(ponte.invoke('nao_existe', {}));
+  r.proibida = await recusa(ponte.operacao('window', 'set_title', { title: 'x' }));
+  r.evento = await new Promise((resolve) => {
+    ponte.listen('buscando', (e) => resolve(e.payload)).then((fim) => {
+      r.fim = typeof fim;
+      ponte.invoke('emitir');
+    });
+  });
+  await ponte.invoke('relatar', r);
+  await ponte.operacao('window', 'close');
+}
+
+principal().catch((e) => ponte.invoke('relatar', { falha: String(e) }));
