@@ -1,0 +1,51 @@
+// One e-mail message of any content through the analysis: no crash, valid
+// UTF-8 out of the header decoder and in every finding, dates well formed, and
+// the search's fast lower-casing equal to the full conversion.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contas/provas_cabecalho.hpp"
+#include "contas/provas_data.hpp"
+#include "contas/provas_mensagem.hpp"
+#include "contas/provas_termos.hpp"
+#include "contas/provas_texto.hpp"
+#include "contas/utf8.hpp"
+
+namespace {
+
+bool data_bem_formada(const std::string& d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (d[i] < '0' || d[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    using namespace contas;
+    const std::string texto =
+        utf8::decodificar(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
+
+    if (!utf8::valido(decodificar_cabecalho(texto))) __builtin_trap();
+    if (provas_texto::minusculas(texto) != utf8::minusculas(texto)) __builtin_trap();
+    if (auto d = data_da_mensagem(texto); d && !data_bem_formada(*d)) __builtin_trap();
+
+    // A term taken from the message itself, so that findings are common.
+    std::vector<std::string> termos = {"ana@example.com"};
+    const std::string trecho_do_texto =
+        normalizar_termo(utf8::decodificar(texto.substr(texto.size() / 2, 8)));
+    if (!trecho_do_texto.empty()) termos.push_back(trecho_do_texto);
+
+    if (auto a = analisar_mensagem("pasta/m.eml", texto, termos)) {
+        for (const std::string* t : {&a->caminho, &a->nome, &a->termo, &a->trecho})
+            if (!utf8::valido(*t)) __builtin_trap();
+        for (const auto* t : {&a->provedor, &a->assunto, &a->de, &a->data})
+            if (*t && !utf8::valido(**t)) __builtin_trap();
+        if (a->data && !data_bem_formada(*a->data)) __builtin_trap();
+    }
+    return 0;
+}
