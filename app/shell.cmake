@@ -19,10 +19,12 @@ target_link_libraries(app_shell PUBLIC app_plataforma contas Threads::Threads)
 target_compile_definitions(app_shell PRIVATE TAVREL_SITE="${TAVREL_SITE}")
 
 set(APP_SHELL_TESTES
+    buscar_provas_test.cpp
     comandos_cofre_test.cpp
     comandos_rapidos_test.cpp
     despachante_test.cpp
-    pool_trabalho_test.cpp)
+    pool_trabalho_test.cpp
+    ponte_teste_test.cpp)
 list(TRANSFORM APP_SHELL_TESTES PREPEND ${CMAKE_CURRENT_LIST_DIR}/tests/shell/)
 add_executable(app_shell_testes ${APP_SHELL_TESTES})
 target_link_libraries(app_shell_testes PRIVATE app_shell GTest::gtest_main GTest::gmock)
