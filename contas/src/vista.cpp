@@ -1,0 +1,72 @@
+#include "contas/vista.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "contas/erro_io.hpp"
+#include "contas/json_escrita.hpp"
+#include "contas/utf8.hpp"
+
+namespace contas {
+
+namespace {
+
+constexpr std::size_t BYTES_ID = 8;
+constexpr std::string_view DIGITOS_HEX = "0123456789abcdef";
+
+std::string id_hex(std::span<const unsigned char, BYTES_ID> bytes) {
+    std::string id;
+    id.reserve(2 * BYTES_ID);
+    for (unsigned char b : bytes) {
+        id += DIGITOS_HEX[b >> 4];
+        id += DIGITOS_HEX[b & 0x0f];
+    }
+    return id;
+}
+
+}  // namespace
+
+VistaCofre vista_cofre(const Cofre& cofre) {
+    return VistaCofre{utf8::decodificar(cofre.caminho.native()), cofre.conteudo.contas,
+                      cofre.conteudo.declaracao_em};
+}
+
+std::string vista_cofre_para_json(VistaCofre vista) {
+    std::string saida;
+    json::Escritor e(saida);
+    e.abrir_objeto()
+        .membro("caminho", vista.caminho)
+        .membro("contas", vista.contas)
+        .membro("declaracao_em", vista.declaracao_em)
+        .fechar_objeto();
+    return saida;
+}
+
+tl::expected<Conta, ErroCofre> adicionar_conta(Cofre& cofre, Conta conta,
+                                               const SistemaCofre& sistema) {
+    std::array<unsigned char, BYTES_ID> bytes{};
+    if (int erro = sistema.aleatorio(bytes); erro != 0) {
+        return tl::unexpected(ErroCofre::disco(erro_io_texto(erro)));
+    }
+    conta.id = id_hex(bytes);
+    conta.criada_em = agora(sistema);
+    conta.atualizada_em = conta.criada_em;
+    cofre.conteudo.contas.push_back(conta);
+    if (auto r = gravar_cofre(cofre, sistema); !r) return tl::unexpected(r.error());
+    return conta;
+}
+
+tl::expected<void, ErroCofre> remover_conta(Cofre& cofre, std::string_view id,
+                                            const SistemaCofre& sistema) {
+    const auto removidas =
+        std::erase_if(cofre.conteudo.contas, [id](const Conta& c) { return c.id == id; });
+    if (removidas == 0) return tl::unexpected(ErroCofre::conta_nao_encontrada());
+    return gravar_cofre(cofre, sistema);
+}
+
+tl::expected<void, ErroCofre> registrar_declaracao(Cofre& cofre, const SistemaCofre& sistema) {
+    cofre.conteudo.declaracao_em = agora(sistema);
+    return gravar_cofre(cofre, sistema);
+}
+
+}  // namespace contas

@@ -1,0 +1,147 @@
+#include "contas/vista.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cofre_apoio.hpp"
+
+namespace contas {
+namespace {
+
+using teste::Passo;
+using teste::SistemaTeste;
+
+constexpr const char* SENHA = "senha do cofre";
+
+class Vista : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(gravar_cofre_novo(cofre)); }
+
+    std::size_t contar(const SistemaTeste& s, Passo p) {
+        const auto passos = s.passos();
+        return static_cast<std::size_t>(std::count(passos.begin(), passos.end(), p));
+    }
+    Conteudo no_disco() { return ler_cofre(cofre.caminho, SENHA)->conteudo; }
+
+    teste::PastaTemporaria pasta;
+    Cofre cofre = teste::cofre_barato(pasta / "cofre.tcofre", SENHA);
+    SistemaTeste sistema;
+};
+
+TEST_F(Vista, AddGivesAFreshIdAndOneTimeAndKeepsTheRestAsSent) {
+    Conta enviada;
+    enviada.id = "id-que-ja-existe";
+    enviada.provedor = "servico-fora-do-catalogo";
+    enviada.apelido = "x";
+    enviada.ficha = {{"identificador", "   "}};
+    enviada.revisado_em = "2020-01-01";
+    enviada.criada_em = "ontem";
+
+    auto guardada = adicionar_conta(cofre, enviada, sistema);
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->id.size(), 16u);
+    EXPECT_TRUE(std::all_of(guardada->id.begin(), guardada->id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    })) << guardada->id;
+    EXPECT_EQ(guardada->criada_em, "2026-02-10T09:05:00");
+    EXPECT_EQ(guardada->atualizada_em, guardada->criada_em);
+    Conta esperada = enviada;
+    esperada.id = guardada->id;
+    esperada.criada_em = esperada.atualizada_em = "2026-02-10T09:05:00";
+    EXPECT_EQ(*guardada, esperada);
+    EXPECT_EQ(cofre.conteudo.contas, std::vector<Conta>{esperada});
+    EXPECT_EQ(no_disco().contas, std::vector<Conta>{esperada});
+
+    auto outra = adicionar_conta(cofre, enviada, sistema);
+    ASSERT_TRUE(outra);
+    EXPECT_NE(outra->id, guardada->id);
+    EXPECT_EQ(cofre.conteudo.contas.back().id, outra->id);
+}
+
+TEST_F(Vista, FailingRandomSourceChangesNothing) {
+    sistema.falhar_passo = Passo::aleatorio;
+    auto r = adicionar_conta(cofre, teste::conta_exemplo(), sistema);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().caso, CasoErroCofre::disco);
+    EXPECT_TRUE(cofre.conteudo.contas.empty());
+}
+
+TEST_F(Vista, RemoveTakesEveryAccountWithTheIdAndSavesOnce) {
+    Conta a = teste::conta_exemplo("a");
+    a.id = "mesmo";
+    Conta b = teste::conta_exemplo("b");
+    b.id = "outro";
+    cofre.conteudo.contas = {a, b, a};
+    ASSERT_TRUE(gravar_cofre(cofre));
+
+    ASSERT_TRUE(remover_conta(cofre, "mesmo", sistema));
+    EXPECT_EQ(contar(sistema, Passo::renomear), 1u);
+    EXPECT_EQ(cofre.conteudo.contas, std::vector<Conta>{b});
+    EXPECT_EQ(no_disco().contas, std::vector<Conta>{b});
+}
+
+TEST_F(Vista, RemovingAnUnknownIdWritesNothing) {
+    Conta a = teste::conta_exemplo();
+    a.id = "abc";
+    cofre.conteudo.contas = {a};
+    ASSERT_TRUE(gravar_cofre(cofre));
+
+    for (const char* id : {"ABC", "abc ", ""}) {
+        SistemaTeste s;
+        EXPECT_EQ(remover_conta(cofre, id, s).error(), ErroCofre::conta_nao_encontrada());
+        EXPECT_EQ(s.chamadas(), 0u);
+    }
+    EXPECT_EQ(cofre.conteudo.contas.size(), 1u);
+    cofre.conteudo.contas.clear();
+    EXPECT_EQ(remover_conta(cofre, "abc", sistema).error(), ErroCofre::conta_nao_encontrada());
+}
+
+TEST_F(Vista, FailedSaveKeepsTheChangeForTheNextSave) {
+    SistemaTeste falho;
+    falho.falhar_passo = Passo::renomear;
+    auto r = adicionar_conta(cofre, teste::conta_exemplo(), falho);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().caso, CasoErroCofre::disco);
+    EXPECT_EQ(vista_cofre(cofre).contas.size(), 1u);
+    EXPECT_TRUE(no_disco().contas.empty());
+
+    sistema.hora.tm_hour = 11;
+    ASSERT_TRUE(registrar_declaracao(cofre, sistema));
+    const Conteudo gravado = no_disco();
+    EXPECT_EQ(gravado.contas.size(), 1u);
+    EXPECT_EQ(gravado.declaracao_em, "2026-02-10T11:05:00");
+}
+
+TEST_F(Vista, DeclarationIsReplacedByTheLatest) {
+    ASSERT_TRUE(registrar_declaracao(cofre, sistema));
+    sistema.hora.tm_min = 30;
+    ASSERT_TRUE(registrar_declaracao(cofre, sistema));
+    EXPECT_EQ(vista_cofre(cofre).declaracao_em, "2026-02-10T09:30:00");
+    EXPECT_EQ(no_disco().declaracao_em, "2026-02-10T09:30:00");
+}
+
+TEST(VistaJson, ShapeOfTheView) {
+    Cofre cofre{std::filesystem::path("/m/a\\b/\xff.tcofre"), Kdf{}, Conteudo{}, Chave{}};
+    const VistaCofre vista = vista_cofre(cofre);
+    EXPECT_EQ(vista.caminho, "/m/a\\b/\xEF\xBF\xBD.tcofre");
+    EXPECT_EQ(vista_cofre_para_json(vista), R"({"caminho":"/m/a\\b/)"
+                                            "\xEF\xBF\xBD"
+                                            R"(.tcofre","contas":[],"declaracao_em":null})");
+
+    Conta c;
+    c.id = "1";
+    cofre.conteudo = Conteudo{{c}, "2026-02-10T09:05:00"};
+    const VistaCofre cheia = vista_cofre(cofre);
+    cofre.conteudo.contas.clear();  // the view keeps its own copy
+    std::string conta_json;
+    conta_para_json(c, conta_json);
+    EXPECT_EQ(vista_cofre_para_json(cheia), R"({"caminho":"/m/a\\b/)"
+                                            "\xEF\xBF\xBD"
+                                            R"(.tcofre","contas":[)" +
+                                                conta_json +
+                                                R"(],"declaracao_em":"2026-02-10T09:05:00"})");
+}
+
+}  // namespace
+}  // namespace contas
