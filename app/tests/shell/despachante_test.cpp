@@ -112,3 +112,29 @@ TEST_F(Despachante, ChavesAMaisNaoMudamNada) {
 
 }  // namespace
 }  // namespace app::teste
+
+namespace app::teste {
+namespace {
+
+TEST(ShellDoPrograma, ManipuladorDespachaERecusaNomesDesconhecidos) {
+    AbridorGravado abridor;
+    EventosGravados eventos;
+    Shell shell(eventos, abridor);
+    auto manipulador = shell.manipulador();
+    std::vector<std::pair<bool, std::string>> respostas;
+    auto chamar = [&](std::string nome, std::string_view args) {
+        plataforma::Resolvedor r([&](bool aceita, std::string json) {
+            respostas.emplace_back(aceita, std::move(json));
+        });
+        return manipulador(plataforma::Chamada{nome, *contas::json::ler_argumentos(args), r});
+    };
+    EXPECT_FALSE(chamar("nada", "{}"));
+    EXPECT_TRUE(chamar("abrir_link", "{\"url\":" + texto_json(std::string(TAVREL_SITE)) + "}"));
+    EXPECT_TRUE(chamar("cofre_fechar", "{}"));
+    EXPECT_EQ(respostas,
+              (std::vector<std::pair<bool, std::string>>{{true, "null"}, {true, "null"}}));
+    EXPECT_EQ(abridor.abertos, std::vector<std::string>{TAVREL_SITE});
+}
+
+}  // namespace
+}  // namespace app::teste
