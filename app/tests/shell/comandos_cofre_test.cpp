@@ -170,6 +170,12 @@ TEST_F(ComandosCofre, RemoverEDeclarar) {
     Resposta r = chamar("cofre_declarar");
     ASSERT_TRUE(r.ok());
     EXPECT_NE(r.json.find("\"contas\":[],\"declaracao_em\":\""), std::string::npos) << r.json;
+    // An empty vault still has its emergency sheet.
+    Resposta folha =
+        chamar("folha_gravar", "{\"destino\":" + texto_json(pasta_temporaria().string()) + "}");
+    ASSERT_TRUE(folha.ok()) << folha.json;
+    EXPECT_EQ(folha.json, texto_json((pasta_temporaria() / "Emergency sheet.html").string()));
+    EXPECT_TRUE(fs::is_regular_file(pasta_temporaria() / "Emergency sheet.html"));
 }
 
 TEST_F(ComandosCofre, SalvarSegueAsRegrasDaConta) {

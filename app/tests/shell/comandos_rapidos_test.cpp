@@ -226,6 +226,10 @@ TEST_F(ComandosRapidos, SemCofreAberto) {
                                          ",\"provas\":[]}")
                   .json,
               trancado);
+    chamar("definir_idioma", R"({"codigo":"de"})");
+    EXPECT_EQ(chamar("folha_gravar", "{\"destino\":" + destino + "}").json,
+              texto_json(contas::texto("de", "erro-cofre-trancado")));
+    EXPECT_NE(texto_json(contas::texto("de", "erro-cofre-trancado")), trancado);
     EXPECT_TRUE(fs::is_empty(pasta_temporaria()));
     EXPECT_FALSE(estado.cofre_aberto->travar()->has_value());
 }
