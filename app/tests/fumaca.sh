@@ -120,4 +120,28 @@ if erros:
 conferir "$(relato 1)" null
 conferir "$(relato 2)" guardada
 
+# The native save dialog as the screens open it for a new vault: it proposes
+# "cofre.tcofre", and accepting it answers the page with the chosen path.
+(cd "$HOME" && exec timeout 60 "$janela_teste" dialogo >"$trabalho/dialogo.out" 2>"$trabalho/dialogo.err") &
+pid_prog=$!
+dialogo=""
+for _ in $(seq 300); do
+  dialogo=$(xdotool search --onlyvisible --name "^Onde criar o cofre\$" 2>/dev/null | head -1 || true)
+  [ -n "$dialogo" ] && break
+  kill -0 "$pid_prog" 2>/dev/null || falhar "the test window ended before its dialog appeared"
+  sleep 0.1
+done
+[ -n "$dialogo" ] || falhar "no save dialog"
+xdotool windowfocus "$dialogo"
+sleep 0.5
+xdotool key Return
+set +e
+wait "$pid_prog"
+codigo=$?
+set -e
+pid_prog=""
+[ "$codigo" -eq 0 ] || falhar "the dialog run ended with $codigo"
+grep -qx "RELATO {\"caminho\":\"$HOME/cofre.tcofre\"}" "$trabalho/dialogo.out" ||
+  falhar "save dialog report: $(cat "$trabalho/dialogo.out")"
+
 echo "janela: ok"

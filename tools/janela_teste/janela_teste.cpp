@@ -1,5 +1,6 @@
 // Test-only: the program's own window layer with a test page instead of the
 // screens. The page's report is printed as one line "RELATO <json>".
+// usage: janela_teste [dialogo]
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -37,7 +38,8 @@ std::string sha256_base64(std::string_view bytes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string modo = argc > 1 ? argv[1] : "";
     if (sodium_init() < 0) return 1;
     std::string script(contas::recursos::PAGINA_TESTE[0].bytes);
     std::string politica = app::ativos::politica_da_pagina(app::ativos::POLITICA_SEGURANCA,
@@ -54,7 +56,7 @@ int main() {
         if (caminho == "/teste.js") return RespostaRecurso{script, "text/javascript", ""};
         return RespostaRecurso{std::string(PAGINA), "text/html", politica};
     };
-    c.permissoes.operacoes = {"event|listen", "event|unlisten", "window|close"};
+    c.permissoes.operacoes = {"event|listen", "event|unlisten", "window|close", "dialog|save"};
 
     auto aplicativo = criar_aplicativo(std::move(c));
     if (!aplicativo) {
@@ -66,7 +68,9 @@ int main() {
     (*aplicativo)->definir_manipulador([&](Chamada chamada) {
         std::string args;
         contas::json::Escritor(args).valor_json(chamada.args);
-        if (chamada.comando == "eco") {
+        if (chamada.comando == "modo") {
+            chamada.resolver.aceitar(contas::json::texto_json(modo));
+        } else if (chamada.comando == "eco") {
             // Settled from another thread: the reply must still reach the page.
             trabalhos.emplace_back([r = chamada.resolver, args] { r.aceitar(args); });
         } else if (chamada.comando == "recusar") {

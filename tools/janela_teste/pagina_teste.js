@@ -10,7 +10,21 @@ async function recusa(promessa) {
   }
 }
 
+// The save dialog as the screens open it for a new vault; the test answers it.
+async function dialogo() {
+  const caminho = await ponte.operacao('dialog', 'save', {
+    options: {
+      title: 'Onde criar o cofre',
+      defaultPath: 'cofre.tcofre',
+      filters: [{ name: 'Cofre', extensions: ['tcofre'] }],
+    },
+  });
+  await ponte.invoke('relatar', { caminho });
+  await ponte.operacao('window', 'close');
+}
+
 async function principal() {
+  if ((await ponte.invoke('modo')) === 'dialogo') return dialogo();
   const r = {};
   r.antes = localStorage.getItem('marca');
   if (r.antes === null) localStorage.setItem('marca', 'guardada');
