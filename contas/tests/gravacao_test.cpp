@@ -169,6 +169,7 @@ TEST_F(GravacaoAberta, ChecksOfTheEnvelope) {
     const std::string nonce = valor_de(envelope, "nonce");
     const std::string dados = valor_de(envelope, "dados");
     const std::string nonce_partido = nonce.substr(0, 17) + "\\n" + nonce.substr(17);
+    const std::string nonce_partido_cru = nonce.substr(0, 17) + "\n" + nonce.substr(17);
     struct Caso {
         std::string texto;
         CasoErroCofre esperado;
@@ -182,6 +183,7 @@ TEST_F(GravacaoAberta, ChecksOfTheEnvelope) {
         {trocar(envelope, nonce, "\"" + b64(23) + "\""), CasoErroCofre::corrompido},
         {trocar(envelope, nonce, "\"" + b64(25) + "\""), CasoErroCofre::corrompido},
         {trocar(envelope, nonce, nonce_partido), CasoErroCofre::corrompido},
+        {trocar(envelope, nonce, nonce_partido_cru), CasoErroCofre::corrompido},
         {trocar(envelope, dados, "\"@@@@\""), CasoErroCofre::corrompido},
         {trocar(envelope, "\"m\": 256", "\"m\": 100"), CasoErroCofre::corrompido},
         {trocar(envelope, "\"m\": 256", "\"m\": 256, \"m\": 256"), CasoErroCofre::corrompido},
