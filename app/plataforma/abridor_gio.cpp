@@ -2,33 +2,33 @@
 
 #include <gio/gio.h>
 
-#include <cerrno>
+#include <system_error>
 
 #include "contas/erro_io.hpp"
 
 namespace app::plataforma {
 
 tl::expected<void, std::string> AbridorGio::abrir(std::string_view alvo) {
-    // A C string ends at the first NUL: the rest would be dropped and some
-    // other path or address opened.
+    // A C string would end at the NUL and open some other path or address.
     if (alvo.find('\0') != std::string_view::npos) {
-        return tl::unexpected(contas::erro_io_texto(EINVAL));
+        return tl::unexpected(
+            contas::erro_io_texto(std::make_error_code(std::errc::invalid_argument)));
     }
     std::string texto(alvo);
     std::string uri;
-    GError* erro = nullptr;
     if (texto.starts_with("http://") || texto.starts_with("https://")) {
         uri = texto;
     } else {
-        // Relative paths count from the working folder, as the existence check did.
+        // Relative paths are taken from the current folder, as the path checks do.
         GFile* arquivo = g_file_new_for_path(texto.c_str());
         gchar* u = g_file_get_uri(arquivo);
-        g_object_unref(arquivo);
         uri = u;
         g_free(u);
+        g_object_unref(arquivo);
     }
+    GError* erro = nullptr;
     if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &erro)) {
-        std::string msg = erro ? erro->message : "cannot open";
+        std::string msg = erro ? erro->message : "g_app_info_launch_default_for_uri";
         g_clear_error(&erro);
         return tl::unexpected(msg);
     }
