@@ -8,6 +8,12 @@ engine's tests can check that both sides agree byte for byte.
 
 The password may also come from the environment variable COFRE_SENHA when
 given as "-", to keep it off the command line.
+
+The test fixtures were made once with it:
+    cofre.py criar contas/tests/dados/cofre_python.tcofre \
+        'senha do cofre — Python ✓' contas/tests/dados/cofre_python_conteudo.json 512 2 2
+    cofre.py criar contas/tests/dados/cofre_pequeno.tcofre 'senha pequena' <vazio.json> 256 1 1
+where vazio.json holds {"contas":[],"declaracao_em":null}.
 """
 import base64
 import json
