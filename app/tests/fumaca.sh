@@ -111,6 +111,9 @@ esperado = {
     "proibida": {"recusou": "window.set_title not allowed"},
     "fim": "function",
     "evento": {"arquivos": 26, "lidos": 3, "atual": "/tmp/a.eml"},
+    "nova_janela": True,
+    "notificacao": "denied",
+    "endereco": "tavrel://app/index.html",
 }
 erros = [f"{k}: {r.get(k)!r} != {v!r}" for k, v in esperado.items() if r.get(k) != v]
 if erros:

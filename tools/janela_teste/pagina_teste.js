@@ -38,6 +38,14 @@ async function principal() {
       ponte.invoke('emitir');
     });
   });
+  // Leaving the program's origin, opening windows and asking for permissions
+  // are all refused: the page stays where it is.
+  r.nova_janela = window.open('tavrel://app/index.html') === null;
+  for (const fora of ['https://example.invalid/', 'file:///etc/hostname']) location.href = fora;
+  r.notificacao =
+    typeof Notification === 'undefined' ? 'sem-api' : await Notification.requestPermission();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  r.endereco = location.href;
   await ponte.invoke('relatar', r);
   await ponte.operacao('window', 'close');
 }
