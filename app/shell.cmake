@@ -19,7 +19,6 @@ target_link_libraries(app_shell PUBLIC app_plataforma contas Threads::Threads)
 target_compile_definitions(app_shell PRIVATE TAVREL_SITE="${TAVREL_SITE}")
 
 set(APP_SHELL_TESTES
-    abridor_gio_test.cpp
     buscar_provas_test.cpp
     comandos_cofre_test.cpp
     comandos_rapidos_test.cpp
@@ -28,8 +27,7 @@ set(APP_SHELL_TESTES
     ponte_teste_test.cpp)
 list(TRANSFORM APP_SHELL_TESTES PREPEND ${CMAKE_CURRENT_LIST_DIR}/tests/shell/)
 add_executable(app_shell_testes ${APP_SHELL_TESTES})
-target_link_libraries(app_shell_testes PRIVATE app_shell app_plataforma_gtk GTest::gtest_main
-                      GTest::gmock)
+target_link_libraries(app_shell_testes PRIVATE app_shell GTest::gtest_main GTest::gmock)
 target_include_directories(app_shell_testes PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src)
 target_compile_definitions(app_shell_testes PRIVATE TAVREL_SITE="${TAVREL_SITE}"
   APP_DADOS_TESTE="${CMAKE_CURRENT_LIST_DIR}/tests/shell/dados")
