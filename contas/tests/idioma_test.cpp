@@ -79,8 +79,10 @@ TEST(Idioma, DefinirGuardaEDevolveOCodigoNormalizado) {
 
 TEST(Idioma, AntesDeQualquerEscolhaEhPortuguesDoBrasil) {
     // Re-run in a fresh process, so that no other test's choice is seen.
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(idioma_atual() == "pt-BR" ? 0 : 1), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, estilo);
 }
 
 TEST(Idioma, LeiturasEEscritasSimultaneasVeemSoCodigosInteiros) {
