@@ -135,9 +135,17 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$dialogo" ] || falhar "no save dialog"
-xdotool windowfocus "$dialogo"
-sleep 0.5
-xdotool key Return
+# A key press that lands before the dialog is ready is lost: press again.
+for _ in $(seq 10); do
+  xdotool windowfocus "$dialogo" 2>/dev/null || break
+  sleep 0.5
+  xdotool key Return
+  for _ in $(seq 20); do
+    kill -0 "$pid_prog" 2>/dev/null || break 2
+    xwininfo -id "$dialogo" 2>/dev/null | grep -q IsViewable || break 2
+    sleep 0.1
+  done
+done
 set +e
 wait "$pid_prog"
 codigo=$?
