@@ -61,11 +61,7 @@ TEST_P(RecursosEmbutidos, MesmasChavesNaMesmaOrdemComAsMesmasVariaveis) {
     ASSERT_FALSE(esperada.empty());
     for (const Idioma& i : IDIOMAS) {
         const recursos::Recurso* r = achar(std::string(i.codigo) + "/" + arquivo);
-        if (!r) {
-            // The catalogue's texts may still be missing for some languages.
-            EXPECT_NE(arquivo, "contas.ftl") << i.codigo;
-            continue;
-        }
+        ASSERT_NE(r, nullptr) << i.codigo << "/" << arquivo;
         fluent::Recurso lido = fluent::analisar(r->bytes);
         for (const auto& e : lido.erros) {
             ADD_FAILURE() << r->nome << " linha " << e.linha << ": " << e.descricao;
@@ -82,7 +78,7 @@ TEST_P(RecursosEmbutidos, MesmasChavesNaMesmaOrdemComAsMesmasVariaveis) {
 TEST_P(RecursosEmbutidos, Utf8SemBomComCrLfEComentarioDeCabecalho) {
     for (const Idioma& i : IDIOMAS) {
         const recursos::Recurso* r = achar(std::string(i.codigo) + "/" + GetParam());
-        if (!r) continue;
+        ASSERT_NE(r, nullptr) << i.codigo << "/" << GetParam();
         std::string_view b = r->bytes;
         EXPECT_TRUE(utf8::valido(b)) << r->nome;
         EXPECT_NE(b.substr(0, 3), "\xEF\xBB\xBF") << r->nome;

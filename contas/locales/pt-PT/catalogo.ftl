@@ -10,7 +10,7 @@
 ## Serviços: prov-<serviço>-inclui, -senha-N, -dois-fatores-N, -invadida-N, -dica-N e -prazo
 
 prov-google-inclui = Gmail, YouTube, Google Fotos, Android
-prov-google-senha-1 = Abra a página oficial de recuperação da Google no computador ou telemóvel que mais usa para iniciar sessão nesta conta, em casa ou no trabalho, onde costuma iniciar sessão.
+prov-google-senha-1 = Abra a página oficial de recuperação da Google no computador ou telemóvel que mais usa para entrar nesta conta, em casa ou no trabalho, onde costuma iniciar sessão.
 prov-google-senha-2 = Introduza o e-mail ou o número de telefone da conta e responda ao que a Google perguntar. Quando lhe pedir a última palavra-passe de que se lembra, use a da sua ficha, mesmo que seja antiga.
 prov-google-senha-3 = Se a Google enviar um código para o seu telefone ou e-mail de recuperação, use o código que recebeu. Nunca dê esse código a ninguém.
 prov-google-senha-4 = Se aparecer «Tentar de outra forma», percorra as opções até encontrar uma a que consiga responder. Sem pressa: demasiadas tentativas ao acaso podem atrasar a análise.
@@ -47,7 +47,7 @@ prov-microsoft-prazo = O código chega em minutos; a Microsoft costuma responder
 prov-apple-inclui = iCloud, iPhone, iPad, Mac, App Store, Apple Music
 prov-apple-senha-1 = Se tem um iPhone, iPad ou Mac com sessão iniciada na conta, reponha a palavra-passe nele, em Definições, no seu nome, em Início de sessão e segurança: é o caminho mais rápido.
 prov-apple-senha-2 = Sem um dispositivo seu, use a app Suporte Apple no iPhone ou iPad de um familiar ou amigo, na opção de repor a palavra-passe, ou vá a uma Apple Store e peça para usar um dispositivo da loja.
-prov-apple-senha-3 = No computador, aceda a iforgot.apple.com escrevendo o endereço à mão, e introduza o e-mail ou o número de telefone da Conta Apple.
+prov-apple-senha-3 = No computador, aceda a iforgot.apple.com escrevendo o endereço diretamente no navegador, e introduza o e-mail ou o número de telefone da Conta Apple.
 prov-apple-senha-4 = Se não conseguir confirmar o número de confiança nem um dispositivo, inicie a recuperação da conta e aguarde a mensagem da Apple. Se definiu um contacto de recuperação, essa pessoa pode dar-lhe um código.
 prov-apple-dois-fatores-1 = Peça ao seu operador um cartão SIM novo com o mesmo número: o código pode chegar por SMS ou chamada para o número de confiança.
 prov-apple-dois-fatores-2 = Se criou uma chave de recuperação, vai precisar dela juntamente com um dispositivo ou número de confiança: sem ela, a Apple não consegue desbloquear a conta.
@@ -106,7 +106,7 @@ prov-facebook-prazo = O código chega em minutos; uma confirmação de identidad
 
 prov-tiktok-inclui = Perfil, vídeos, mensagens, LIVE
 prov-tiktok-senha-1 = No ecrã de início de sessão, toque em «Esqueceste-te da palavra-passe?» e escolha o telefone ou o e-mail para receber o código.
-prov-tiktok-senha-2 = Introduza o código e crie uma palavra-passe nova. Se se registou com a Google, a Apple ou o Facebook, entre através dessa conta.
+prov-tiktok-senha-2 = Introduza o código e crie uma palavra-passe nova. Se criou a conta com a Google, a Apple ou o Facebook, entre através dessa conta.
 prov-tiktok-dois-fatores-1 = Se perdeu o dispositivo que recebe os códigos, experimente as outras formas de verificação que o TikTok oferece no ecrã do código, como o e-mail ou o SMS.
 prov-tiktok-dois-fatores-2 = Sem nenhuma forma, use a ajuda do ecrã de início de sessão para contactar o apoio, a partir do dispositivo que costuma usar, e siga a resposta.
 prov-tiktok-invadida-1 = Tente repor a palavra-passe o quanto antes pelo telefone ou pelo e-mail; se o intruso os alterou, contacte o apoio através da opção «Comunicar um problema» da aplicação, dizendo que a conta foi pirateada.
@@ -151,7 +151,7 @@ prov-steam-dois-fatores-1 = Se perdeu o telemóvel com o Steam Guard Mobile Auth
 prov-steam-dois-fatores-2 = Sem esse código, escolha a opção de telemóvel perdido na ajuda da Steam e siga os passos; podem pedir comprovativos de compra.
 prov-steam-invadida-1 = Tente repor a palavra-passe; se o intruso alterou o e-mail, abra um pedido ao Suporte Steam através da página oficial de ajuda, com provas de que a conta é sua.
 prov-steam-invadida-2 = Depois de entrar, retire a autorização a todos os outros dispositivos, verifique o Steam Guard e o e-mail e revogue as chaves de API que não criou.
-prov-steam-dica-1 = O suporte aceita como prova a chave de produto de um jogo, recibos e os últimos dígitos do cartão usado nas compras: anote tudo na sua ficha.
+prov-steam-dica-1 = O Suporte Steam aceita como prova a chave de produto de um jogo, recibos e os últimos dígitos do cartão usado nas compras: anote tudo isto na sua ficha.
 prov-steam-prazo = O código chega em minutos; um pedido ao Suporte Steam costuma demorar entre algumas horas e alguns dias.
 
 prov-govbr-inclui = Meu INSS, Carteira de Trabalho Digital, CNH do Brasil, Receita Federal
