@@ -3,7 +3,7 @@
 # Regeln: Alle neun Sprachen haben dieselben Schlüssel in derselben Reihenfolge mit denselben Variablen.
 # Nur Nachrichten: keine Terme, Attribute, Verweise auf andere Nachrichten oder Funktionen.
 # Auswahlausdrücke nur in den „cli-“-Sätzen; dort wählt $n die Variante, und $qtd ist die bereits geschriebene Zahl.
-# Schlüssel in Kleinbuchstaben mit Bindestrichen. Die Oberfläche lädt diese Datei ebenfalls.
+# Schlüssel in Kleinbuchstaben mit Bindestrichen; ein Bezeichner schreibt „_“ als „-“ (nao_existe ergibt nao-existe). Die Oberfläche lädt diese Datei ebenfalls.
 # Das Produkt heißt „Tavrel Account Recovery“, das Unternehmen „Tavrel System“.
 
 ## Tresorfehler und andere Fehler

@@ -3,7 +3,7 @@
 # Rules: all nine languages have the same keys, in the same order, with the same variables.
 # Messages only: no terms, attributes, references to other messages or functions.
 # Select expressions only in the "cli-" phrases; there $n picks the variant and $qtd is the count as written.
-# Keys in lower case with hyphens. The screens load this file too.
+# Keys in lower case with hyphens; an identifier writes "_" as "-" (nao_existe gives nao-existe). The screens load this file too.
 # The product is written "Tavrel Account Recovery" and the company "Tavrel System".
 
 ## Vault errors and other errors

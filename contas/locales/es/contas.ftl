@@ -3,7 +3,7 @@
 # Reglas: los nueve idiomas tienen las mismas claves, en el mismo orden y con las mismas variables.
 # Solo mensajes: sin términos, atributos, referencias a otros mensajes ni funciones.
 # Selecciones solo en las frases "cli-"; en ellas $n elige la variante y $qtd es el número ya escrito.
-# Claves en minúsculas con guiones. Las pantallas también cargan este archivo.
+# Claves en minúsculas con guiones; un identificador escribe "_" como "-" (nao_existe da nao-existe). Las pantallas también cargan este archivo.
 # El producto se escribe "Tavrel Account Recovery" y la empresa "Tavrel System".
 
 ## Errores de la caja fuerte y otros errores

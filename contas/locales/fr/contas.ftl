@@ -3,7 +3,7 @@
 # Règles : les neuf langues ont les mêmes clés, dans le même ordre, avec les mêmes variables.
 # Uniquement des messages : ni termes, ni attributs, ni références à d'autres messages, ni fonctions.
 # Sélections uniquement dans les phrases « cli- » ; $n y choisit la variante et $qtd est le nombre déjà écrit.
-# Clés en minuscules avec des tirets. Les écrans chargent aussi ce fichier.
+# Clés en minuscules avec des tirets ; un identifiant écrit « _ » comme « - » (nao_existe donne nao-existe). Les écrans chargent aussi ce fichier.
 # Le produit s'écrit « Tavrel Account Recovery » et l'entreprise « Tavrel System ».
 
 ## Erreurs du coffre-fort et autres erreurs

@@ -3,7 +3,7 @@
 # Regole: le nove lingue hanno le stesse chiavi, nello stesso ordine, con le stesse variabili.
 # Solo messaggi: niente termini, attributi, riferimenti ad altri messaggi o funzioni.
 # Selezioni solo nelle frasi "cli-"; lì $n sceglie la variante e $qtd è il numero già scritto.
-# Chiavi in minuscolo con trattini. Anche le schermate caricano questo file.
+# Chiavi in minuscolo con trattini; un identificatore scrive "_" come "-" (nao_existe diventa nao-existe). Anche le schermate caricano questo file.
 # Il prodotto si scrive "Tavrel Account Recovery" e l'azienda "Tavrel System".
 
 ## Errori della cassaforte e altri errori

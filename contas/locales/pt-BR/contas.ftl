@@ -3,7 +3,7 @@
 # Regras: os nove idiomas têm as mesmas chaves, na mesma ordem, com as mesmas variáveis.
 # Só mensagens: sem termos, atributos, referências a outras mensagens ou funções.
 # Seleções só nas frases "cli-"; nelas $n escolhe a variante e $qtd é o número já escrito.
-# Chaves em minúsculas com hífen. As telas também carregam este arquivo.
+# Chaves em minúsculas com hífen; um identificador escreve "_" como "-" (nao_existe dá nao-existe). As telas também carregam este arquivo.
 # O produto se escreve "Tavrel Account Recovery" e a empresa "Tavrel System".
 
 ## Erros do cofre e outros erros

@@ -3,7 +3,7 @@
 # Regras: os nove idiomas têm as mesmas chaves, pela mesma ordem, com as mesmas variáveis.
 # Apenas mensagens: sem termos, atributos, referências a outras mensagens nem funções.
 # Seleções apenas nas frases "cli-"; nelas, $n escolhe a variante e $qtd é o número já escrito.
-# Chaves em minúsculas com hífen. Os ecrãs também carregam este ficheiro.
+# Chaves em minúsculas com hífen; um identificador escreve "_" como "-" (nao_existe dá nao-existe). Os ecrãs também carregam este ficheiro.
 # O produto escreve-se "Tavrel Account Recovery" e a empresa "Tavrel System".
 
 ## Erros do cofre e outros erros
