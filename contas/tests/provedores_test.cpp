@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "contas/checkup.hpp"
 #include "contas/frases.hpp"
@@ -324,6 +325,63 @@ TEST(ProvedoresIdioma, AtuaisSegueOIdiomaAtual) {
     definir_idioma_atual("pt-BR");
     EXPECT_EQ(&provedores_atuais(), &provedores_do_idioma("pt-BR"));
     definir_idioma_atual(antes);
+}
+
+// Google's English texts are the model every other service's texts follow.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> GOOGLE_EN{{
+    {"prov-google-inclui", "Gmail, YouTube, Google Photos, Android"},
+    {"prov-google-senha-1",
+     "Open Google's official recovery page on the computer or phone you use most to sign in to "
+     "this account, from home or work, wherever you usually sign in."},
+    {"prov-google-senha-2",
+     "Enter the account's email or phone number and answer what Google asks. When it asks for the "
+     "last password you remember, use the one from your sheet, even if it is old."},
+    {"prov-google-senha-3",
+     "If Google sends a code to your recovery phone or email, use the code you received. Never "
+     "pass that code on to anyone."},
+    {"prov-google-senha-4",
+     "If you see \"Try another way\", go through the options until you reach one you can answer. "
+     "Take your time: too many guesses can delay the review."},
+    {"prov-google-senha-5",
+     "Once you are in, change the password, check the recovery phone and email, and generate new "
+     "backup codes to keep in the vault."},
+    {"prov-google-dois-fatores-1",
+     "If you lost the phone used for 2-Step Verification, first try a backup code (the 8 digits "
+     "kept in the vault or printed)."},
+    {"prov-google-dois-fatores-2",
+     "Without codes, use \"Try another way\" on the sign-in screen: Google may offer another phone "
+     "signed in to the account, a passkey or the recovery phone."},
+    {"prov-google-dois-fatores-3",
+     "If nothing works, go through account recovery from a device and place you have used before. "
+     "That is the signal that counts most in your favor."},
+    {"prov-google-invadida-1",
+     "Try to sign in and change the password through the official recovery page. If the intruder "
+     "changed the recovery phone or email, Google may still accept the old details for a while."},
+    {"prov-google-invadida-2",
+     "Once in, open the Security Checkup and sign out of every device you don't recognize."},
+    {"prov-google-invadida-3",
+     "In Gmail, check Settings for automatic forwarding, filters or auto-replies you didn't "
+     "create, and delete them."},
+    {"prov-google-invadida-4",
+     "Review the apps with access to the account and remove the ones you don't know."},
+    {"prov-google-invadida-5",
+     "Change the password of other services that used the same password, starting with the ones "
+     "that handle money (bank, shops)."},
+    {"prov-google-dica-1",
+     "Google compares the request with your history: a known device, network and city weigh a "
+     "lot."},
+    {"prov-google-dica-2",
+     "Avoid several attempts in a row from different devices. If it didn't work, wait a day and "
+     "try again from your usual device."},
+    {"prov-google-prazo",
+     "It can be instant when the code arrives; when Google needs to review the request, the answer "
+     "may take a few days."},
+}};
+
+TEST(ProvedoresIdioma, TextosDoGoogleEmIngles) {
+    for (const auto& [chave, esperado] : GOOGLE_EN) {
+        EXPECT_EQ(texto("en", chave), esperado) << chave;
+    }
 }
 
 // The built-in resources themselves: later translations must keep their shape.
