@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -198,6 +199,36 @@ TEST(ProvedoresCatalogo, LinksDoGoogleSaemPorTipo) {
     EXPECT_EQ(tipos, (std::vector<std::string>{"ajuda_recuperar", "codigos", "dicas",
                                                "dispositivos", "dois_fatores", "heranca",
                                                "invadida", "recuperar", "seguranca"}));
+}
+
+// The sheets and the link check pick links by kind: a link filed under the
+// wrong kind would show under the wrong heading.
+TEST(ProvedoresCatalogo, CadaTipoDeLinkNosServicosCertos) {
+    const std::map<std::string, std::vector<std::string>> esperado{
+        {"recuperar",
+         {"google", "microsoft", "apple", "facebook", "x", "yahoo", "linkedin", "steam", "govbr"}},
+        {"invadida", {"google", "microsoft", "whatsapp", "instagram", "facebook", "tiktok"}},
+        {"ajuda", {"instagram", "tiktok", "x", "linkedin", "govbr"}},
+        {"seguranca", {"google", "microsoft", "whatsapp", "instagram"}},
+        {"dois_fatores", {"google", "microsoft", "apple", "whatsapp"}},
+        {"ajuda_recuperar", {"google", "apple", "facebook"}},
+        {"heranca", {"google", "facebook"}},
+        {"ajuda_invadida", {"facebook"}},
+        {"atividade", {"yahoo"}},
+        {"chave_recuperacao", {"apple"}},
+        {"codigos", {"google"}},
+        {"contato", {"whatsapp"}},
+        {"contato_recuperacao", {"apple"}},
+        {"dicas", {"google"}},
+        {"dispositivos", {"google"}},
+        {"espera", {"apple"}},
+        {"formulario", {"microsoft"}},
+    };
+    std::map<std::string, std::vector<std::string>> achado;
+    for (const Provedor& p : CATALOGO().provedores) {
+        for (const auto& [tipo, url] : p.links) achado[tipo].push_back(p.id);
+    }
+    EXPECT_EQ(achado, esperado);
 }
 
 // Passos numerados, over small bundles where the gaps can be arranged.
