@@ -1,6 +1,7 @@
 // One e-mail message of any content through the analysis: no crash, valid
 // UTF-8 out of the header decoder and in every finding, dates well formed, and
-// the search's fast lower-casing equal to the full conversion.
+// the search's shortcuts giving what the plain rules give: the fast
+// lower-casing, the test on raw bytes, the analysis of a message's deciding part.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,8 +28,8 @@ bool data_bem_formada(const std::string& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     using namespace contas;
-    const std::string texto =
-        utf8::decodificar(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
+    const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
+    const std::string texto = utf8::decodificar(bytes);
 
     if (!utf8::valido(decodificar_cabecalho(texto))) __builtin_trap();
     if (provas_texto::minusculas(texto) != utf8::minusculas(texto)) __builtin_trap();
@@ -40,7 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         normalizar_termo(utf8::decodificar(texto.substr(texto.size() / 2, 8)));
     if (!trecho_do_texto.empty()) termos.push_back(trecho_do_texto);
 
-    if (auto a = analisar_mensagem("pasta/m.eml", texto, termos)) {
+    const std::string minusculo = provas_texto::minusculas(texto);
+    for (const std::string& t : termos)
+        if (minusculo.find(t) != std::string::npos && !provas_texto::pode_conter(bytes, termos))
+            __builtin_trap();
+
+    const auto achado = analisar_mensagem("pasta/m.eml", texto, termos);
+    if (const auto parte = parte_que_decide(bytes, termos)) {
+        const std::string decodificada = utf8::decodificar(*parte);
+        if (analisar_mensagem("pasta/m.eml", decodificada, termos) != achado) __builtin_trap();
+    } else if (achado) {
+        __builtin_trap();
+    }
+
+    if (const auto& a = achado) {
         for (const std::string* t : {&a->caminho, &a->nome, &a->termo, &a->trecho})
             if (!utf8::valido(*t)) __builtin_trap();
         for (const auto* t : {&a->provedor, &a->assunto, &a->de, &a->data})

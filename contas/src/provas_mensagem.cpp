@@ -11,6 +11,17 @@ namespace contas {
 namespace {
 
 constexpr std::string_view SEPARADOR_CABECALHO = ": ";
+constexpr std::string_view INICIO_PALAVRA_CODIFICADA = "=?";
+// What the decoded-headers text puts between pieces of the message.
+constexpr std::string_view POSTOS_NOS_CABECALHOS = ": \n";
+
+// Whether the decoded-headers text can hold a term only where the message
+// itself holds it, letter case aside.
+bool cabecalhos_como_na_mensagem(std::string_view mensagem, std::span<const std::string> termos) {
+    for (const std::string& t : termos)
+        if (t.find_first_of(POSTOS_NOS_CABECALHOS) != std::string::npos) return false;
+    return provas_texto::achar(mensagem, INICIO_PALAVRA_CODIFICADA) == std::string_view::npos;
+}
 
 // The next line of `texto` from `pos`, without its line feed (and without a
 // carriage return just before that line feed); `pos` moves past it.
@@ -119,8 +130,41 @@ std::string nome_do_arquivo(std::string_view caminho) {
     return utf8::decodificar(caminho);
 }
 
+// A prefix that holds the whole header block: up to the first empty line after
+// a line that is surely a header (not folded, with a colon). The block may end
+// sooner, at a line of white space; the prefix then holds more, which the
+// header reader passes over.
+std::string_view com_o_bloco_de_cabecalhos(std::string_view mensagem) {
+    bool tem_cabecalho = false;
+    std::size_t pos = 0;
+    while (pos < mensagem.size()) {
+        const std::size_t inicio = pos;
+        const std::string_view linha = proxima_linha(mensagem, pos);
+        if (linha.empty()) {
+            if (tem_cabecalho) return mensagem.substr(0, inicio);
+            continue;
+        }
+        if (linha[0] != ' ' && linha[0] != '\t' && linha.find(':') != std::string_view::npos)
+            tem_cabecalho = true;
+    }
+    return mensagem;
+}
+
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos) {
+    if (provas_texto::pode_conter(mensagem, termos)) return mensagem;
+    if (cabecalhos_como_na_mensagem(mensagem, termos)) return std::nullopt;
+    return com_o_bloco_de_cabecalhos(mensagem);
+}
+
+bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos) {
+    return !provas_texto::pode_conter(bytes, termos) && cabecalhos_como_na_mensagem(bytes, termos);
+}
+
 std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
                                         std::span<const std::string> termos) {
+    const bool talvez_na_mensagem = provas_texto::pode_conter(mensagem, termos);
+    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(mensagem, termos)) return std::nullopt;
     const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
 
     std::vector<std::string> decodificados;
@@ -137,6 +181,7 @@ std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_vi
     std::string_view onde = texto_cabecalhos;
     Encontro encontro = primeiro_termo(texto_cabecalhos, termos);
     if (!encontro.termo) {
+        if (!talvez_na_mensagem) return std::nullopt;
         texto_inteiro = provas_texto::minusculas(mensagem);
         onde = texto_inteiro;
         encontro = primeiro_termo(texto_inteiro, termos);

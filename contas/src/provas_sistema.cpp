@@ -14,9 +14,6 @@ namespace contas {
 
 namespace {
 
-// Reads grow the buffer by doubling from here when the size is not known.
-constexpr std::size_t LEITURA_INICIAL = 64 * 1024;
-
 TipoEntrada tipo_do_modo(mode_t modo) {
     if (S_ISDIR(modo)) return TipoEntrada::pasta;
     if (S_ISREG(modo)) return TipoEntrada::arquivo;
@@ -38,20 +35,6 @@ TipoEntrada tipo_da_listagem(unsigned char d_type) {
             return TipoEntrada::outro;
     }
 }
-
-class Descritor {
-  public:
-    explicit Descritor(int fd) : fd_(fd) {}
-    ~Descritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 class SistemaBuscaReal final : public SistemaBusca {
   public:
@@ -95,44 +78,34 @@ class SistemaBuscaReal final : public SistemaBusca {
         return l;
     }
 
-    tl::expected<std::string, int> ler(const std::string& caminho,
-                                       std::uint64_t maximo) const override {
-        Descritor fd(
-            ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-        if (fd.get() < 0) return tl::unexpected(errno);
+    tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const override {
+        const int fd =
+            ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return tl::unexpected(errno);
         // Checked again on the open file: the entry may have changed since it was listed.
         struct stat st;
-        if (::fstat(fd.get(), &st) != 0) return tl::unexpected(errno);
-        if (!S_ISREG(st.st_mode)) return tl::unexpected(EINVAL);
-
-        const std::uint64_t previsto = static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0));
-        // One byte past the expected size, so that the end shows without a second buffer.
-        std::size_t capacidade = static_cast<std::size_t>(
-            std::min<std::uint64_t>(previsto > 0 ? previsto + 1 : LEITURA_INICIAL, maximo));
-        std::string bytes;
-        try {
-            bytes.resize(capacidade);
-            std::size_t lidos = 0;
-            for (;;) {
-                if (lidos == bytes.size()) {
-                    if (lidos >= maximo) break;
-                    bytes.resize(static_cast<std::size_t>(
-                        std::min<std::uint64_t>(std::uint64_t{lidos} * 2 + 1, maximo)));
-                }
-                const ssize_t n = ::read(fd.get(), bytes.data() + lidos, bytes.size() - lidos);
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    return tl::unexpected(errno);
-                }
-                if (n == 0) break;
-                lidos += static_cast<std::size_t>(n);
-            }
-            bytes.resize(lidos);
-        } catch (const std::bad_alloc&) {
-            return tl::unexpected(ENOMEM);
+        int erro = 0;
+        if (::fstat(fd, &st) != 0)
+            erro = errno;
+        else if (!S_ISREG(st.st_mode))
+            erro = EINVAL;
+        if (erro != 0) {
+            ::close(fd);
+            return tl::unexpected(erro);
         }
-        return bytes;
+        return ArquivoAberto{fd, static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0))};
     }
+
+    tl::expected<std::size_t, int> ler(int arquivo, std::uint64_t posicao, char* destino,
+                                       std::size_t n) const override {
+        for (;;) {
+            const ssize_t r = ::pread(arquivo, destino, n, static_cast<off_t>(posicao));
+            if (r >= 0) return static_cast<std::size_t>(r);
+            if (errno != EINTR) return tl::unexpected(errno);
+        }
+    }
+
+    void fechar(int arquivo) const override { ::close(arquivo); }
 };
 
 }  // namespace

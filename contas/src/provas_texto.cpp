@@ -1,7 +1,14 @@
 #include "contas/provas_texto.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "contas/utf8.hpp"
 
@@ -10,6 +17,9 @@ namespace contas::provas_texto {
 namespace {
 
 constexpr std::uint64_t ALTOS = 0x8080808080808080ULL;
+// pode_conter looks at the bytes a block at a time, all terms in one block
+// before the next, while the cache still holds it.
+constexpr std::size_t BLOCO = 64 * 1024;
 // Non-ASCII stretches closer than this are lower-cased by one full conversion,
 // so that a text with many accented words does not pay the call for each word.
 constexpr std::size_t JUNTAR_TRECHOS = 256;
@@ -25,6 +35,179 @@ std::uint64_t minusculas_8_ascii(std::uint64_t w) {
     const std::uint64_t de_a = w + 0x3F3F3F3F3F3F3F3FULL;    // high bit when >= 'A'
     const std::uint64_t alem_z = w + 0x2525252525252525ULL;  // high bit when > 'Z'
     return w | (((de_a & ~alem_z) & ALTOS) >> 2);
+}
+
+bool letra_minuscula(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// Compares the needle at `p`; `comparados` grows by the needle's length.
+bool casa_tudo(const char* p, std::string_view agulha, bool sem_caixa, std::size_t& comparados) {
+    comparados += agulha.size();
+    if (!sem_caixa) return std::memcmp(p, agulha.data(), agulha.size()) == 0;
+    for (std::size_t k = 0; k < agulha.size(); ++k) {
+        const auto h = static_cast<unsigned char>(p[k]);
+        if (static_cast<unsigned char>(h + (h >= 'A' && h <= 'Z' ? 0x20 : 0)) !=
+            static_cast<unsigned char>(agulha[k]))
+            return false;
+    }
+    return true;
+}
+
+// The two-way search of the C library, linear in the worst case; without case
+// through a lower-cased copy.
+std::size_t buscar_linear(const char* p, std::size_t n, std::string_view agulha, bool sem_caixa) {
+    std::string copia;
+    if (sem_caixa) {
+        copia.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+            copia[k] = p[k] >= 'A' && p[k] <= 'Z' ? static_cast<char>(p[k] + 0x20) : p[k];
+        p = copia.data();
+    }
+    const void* r = memmem(p, n, agulha.data(), agulha.size());
+    return r ? static_cast<std::size_t>(static_cast<const char*>(r) - p) : std::string_view::npos;
+}
+
+// How common a byte is in the texts searched, roughly: white space and the
+// frequent letters most, then the other letters, line feeds and punctuation,
+// the bytes of other scripts, digits, and least the rest (an at sign, control
+// bytes). Only the order matters.
+constexpr int frequencia_de(unsigned char c) {
+    constexpr std::string_view LETRAS = "etaoinsrhldcumfpgwybvkxjqz";
+    if (c == ' ') return 1000;
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 0x20);
+    if (c >= 'a' && c <= 'z') return 900 - 20 * static_cast<int>(LETRAS.find(static_cast<char>(c)));
+    if (c == '\n' || c == '.' || c == ',') return 500;
+    if (c >= 0x80) return 300;
+    if (c >= '0' && c <= '9') return 200;
+    if (c > ' ' && c < 0x7F && c != '@') return 100;
+    return 10;
+}
+
+constexpr auto FREQUENCIA = [] {
+    std::array<std::int16_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] =
+            static_cast<std::int16_t>(frequencia_de(static_cast<unsigned char>(c)));
+    return t;
+}();
+
+// One search in progress: candidates are the places where two bytes of the
+// needle, its rarest, both stand, many places at a time. With `sem_caixa` the
+// needle is lower-case ASCII and the text's ASCII letters compare in either
+// case: setting bit 5 turns an upper-case ASCII letter into its lower case and
+// nothing else into a lower-case letter.
+struct Busca {
+    const char* p;
+    std::size_t n;
+    std::string_view agulha;
+    bool sem_caixa;
+    std::size_t i = 0;           // the next place to look at
+    std::size_t comparados = 0;  // bytes compared at candidates so far
+    std::size_t orcamento;       // beyond it, candidates fail too often
+    std::size_t o1 = 0, o2 = 0;  // where the two bytes stand in the needle
+
+    Busca(const char* p_, std::size_t n_, std::string_view agulha_, bool sem_caixa_)
+        : p(p_), n(n_), agulha(agulha_), sem_caixa(sem_caixa_), orcamento(2 * n_ + 64) {
+        const auto f = [&](std::size_t k) {
+            return FREQUENCIA[static_cast<unsigned char>(agulha[k])];
+        };
+        for (std::size_t k = 1; k < agulha.size(); ++k)
+            if (f(k) < f(o1)) o1 = k;
+        o2 = o1 == 0 ? agulha.size() - 1 : 0;
+        for (std::size_t k = 0; k < agulha.size(); ++k)
+            if (k != o1 && f(k) < f(o2)) o2 = k;
+    }
+    char byte(std::size_t o) const { return agulha[o]; }
+    char bit(std::size_t o) const { return sem_caixa && letra_minuscula(agulha[o]) ? 0x20 : 0; }
+};
+
+enum class Parada { achou, fim_dos_blocos, desistiu };
+
+// Checks the candidates of one block at `b.i` given by `mascara`.
+bool candidatos(Busca& b, unsigned mascara) {
+    while (mascara != 0) {
+        const std::size_t k = b.i + static_cast<std::size_t>(__builtin_ctz(mascara));
+        if (casa_tudo(b.p + k, b.agulha, b.sem_caixa, b.comparados)) {
+            b.i = k;
+            return true;
+        }
+        mascara &= mascara - 1;
+    }
+    return false;
+}
+
+#if defined(__SSE2__)
+Parada varrer_16(Busca& b) {
+    const std::size_t m = b.agulha.size();
+    const __m128i v1 = _mm_set1_epi8(b.byte(b.o1)), v2 = _mm_set1_epi8(b.byte(b.o2));
+    const __m128i d1 = _mm_set1_epi8(b.bit(b.o1)), d2 = _mm_set1_epi8(b.bit(b.o2));
+    for (; b.i + m - 1 + 16 <= b.n; b.i += 16) {
+        const auto* a1 = reinterpret_cast<const __m128i*>(b.p + b.i + b.o1);
+        const auto* a2 = reinterpret_cast<const __m128i*>(b.p + b.i + b.o2);
+        const __m128i c1 = _mm_cmpeq_epi8(_mm_or_si128(_mm_loadu_si128(a1), d1), v1);
+        const __m128i c2 = _mm_cmpeq_epi8(_mm_or_si128(_mm_loadu_si128(a2), d2), v2);
+        if (candidatos(b, static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(c1, c2)))))
+            return Parada::achou;
+        if (b.comparados > b.orcamento) {
+            b.i += 16;
+            return Parada::desistiu;
+        }
+    }
+    return Parada::fim_dos_blocos;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CONTAS_AVX2 1
+__attribute__((target("avx2"))) Parada varrer_32(Busca& b) {
+    const std::size_t m = b.agulha.size();
+    const __m256i v1 = _mm256_set1_epi8(b.byte(b.o1)), v2 = _mm256_set1_epi8(b.byte(b.o2));
+    const __m256i d1 = _mm256_set1_epi8(b.bit(b.o1)), d2 = _mm256_set1_epi8(b.bit(b.o2));
+    for (; b.i + m - 1 + 32 <= b.n; b.i += 32) {
+        const auto* a1 = reinterpret_cast<const __m256i*>(b.p + b.i + b.o1);
+        const auto* a2 = reinterpret_cast<const __m256i*>(b.p + b.i + b.o2);
+        const __m256i c1 = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a1), d1), v1);
+        const __m256i c2 = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a2), d2), v2);
+        if (candidatos(b, static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(c1, c2)))))
+            return Parada::achou;
+        if (b.comparados > b.orcamento) {
+            b.i += 32;
+            return Parada::desistiu;
+        }
+    }
+    return Parada::fim_dos_blocos;
+}
+
+bool tem_avx2() {
+    static const bool tem = __builtin_cpu_supports("avx2");
+    return tem;
+}
+#endif
+
+// The first place in [p, p + n) where the needle starts, or npos. When
+// candidates keep failing late (a needle and a text of one repeated letter),
+// the rest goes to the linear search, so that no needle makes it quadratic.
+std::size_t buscar(const char* p, std::size_t n, std::string_view agulha, bool sem_caixa) {
+    const std::size_t m = agulha.size();
+    if (m == 0) return 0;
+    if (m > n) return std::string_view::npos;
+    Busca b(p, n, agulha, sem_caixa);
+    Parada parada = Parada::fim_dos_blocos;
+#if defined(CONTAS_AVX2)
+    if (tem_avx2()) parada = varrer_32(b);
+#endif
+#if defined(__SSE2__)
+    if (parada == Parada::fim_dos_blocos) parada = varrer_16(b);
+#endif
+    if (parada == Parada::achou) return b.i;
+    if (parada == Parada::desistiu || n - b.i > 64 + 4 * m) {
+        const std::size_t r = buscar_linear(p + b.i, n - b.i, agulha, sem_caixa);
+        return r == std::string_view::npos ? r : b.i + r;
+    }
+    for (std::size_t i = b.i; i + m <= n; ++i)
+        if (casa_tudo(p + i, agulha, sem_caixa, b.comparados)) return i;
+    return std::string_view::npos;
 }
 
 bool espaco_ascii(unsigned char c) {
@@ -80,10 +263,8 @@ const char* primeiro_dificil(const char* p, const char* fim) {
 
 std::size_t achar(std::string_view texto, std::string_view agulha, std::size_t de) {
     if (de > texto.size()) return std::string_view::npos;
-    if (agulha.empty()) return de;
-    const void* r = memmem(texto.data() + de, texto.size() - de, agulha.data(), agulha.size());
-    return r ? static_cast<std::size_t>(static_cast<const char*>(r) - texto.data())
-             : std::string_view::npos;
+    const std::size_t r = buscar(texto.data() + de, texto.size() - de, agulha, false);
+    return r == std::string_view::npos ? r : de + r;
 }
 
 std::string minusculas(std::string_view texto) {
@@ -116,6 +297,37 @@ std::string minusculas(std::string_view texto) {
         p = e;
     }
     return saida;
+}
+
+std::size_t achar_sem_caixa(std::string_view texto, std::string_view termo) {
+    return buscar(texto.data(), texto.size(), termo, true);
+}
+
+bool pode_conter(std::string_view bytes, std::span<const std::string> termos) {
+    std::size_t maior = KELVIN.size();
+    // KELVIN SIGN gives a "k" anywhere in a match; the dotted capital I gives
+    // an "i" followed by a combining mark, so only as a match's last letter.
+    bool ver_kelvin = false, ver_i = false;
+    for (const std::string& t : termos) {
+        if (t.empty() || !so_ascii(t)) return true;
+        maior = std::max(maior, t.size());
+        ver_kelvin = ver_kelvin || t.find('k') != std::string::npos;
+        ver_i = ver_i || t.back() == 'i';
+    }
+    if (termos.empty()) return false;
+    // Consecutive blocks overlap by enough for anything sought to be seen
+    // whole in one of them.
+    const std::size_t passo = std::max(BLOCO, 2 * maior) - (maior - 1);
+    const auto npos = std::string_view::npos;
+    for (std::size_t ini = 0;; ini += passo) {
+        const std::size_t n = std::min(passo + maior - 1, bytes.size() - ini);
+        const char* p = bytes.data() + ini;
+        if (ver_kelvin && buscar(p, n, KELVIN, false) != npos) return true;
+        if (ver_i && buscar(p, n, I_COM_PONTO, false) != npos) return true;
+        for (const std::string& t : termos)
+            if (buscar(p, n, t, true) != npos) return true;
+        if (ini + n == bytes.size()) return false;
+    }
 }
 
 bool so_ascii(std::string_view texto) {

@@ -64,8 +64,9 @@ class SistemaDeTeste : public SistemaBusca {
     std::set<std::string> sem_listagem;                // listing fails at once
     std::map<std::string, std::size_t> falha_no_meio;  // fails after that many entries
     std::map<std::string, std::uint64_t> tamanho_falso;
-    std::set<std::string> sem_memoria;  // reading runs out of memory
-    mutable std::vector<std::string> lidos;
+    std::set<std::string> sem_memoria;       // reading runs out of memory
+    mutable std::vector<std::string> lidos;  // files read from, in order
+    mutable std::map<int, std::string> abertos;
 
     tl::expected<InfoEntrada, int> examinar(const std::string& caminho,
                                             bool seguir_link) const override {
@@ -84,11 +85,24 @@ class SistemaDeTeste : public SistemaBusca {
         }
         return l;
     }
-    tl::expected<std::string, int> ler(const std::string& caminho,
-                                       std::uint64_t maximo) const override {
-        lidos.push_back(caminho);
+    tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const override {
         if (sem_memoria.count(caminho)) throw std::bad_alloc();
-        return sistema_busca_real().ler(caminho, maximo);
+        auto r = sistema_busca_real().abrir(caminho);
+        if (r) {
+            abertos[r->arquivo] = caminho;
+            if (tamanho_falso.count(caminho)) r->tamanho = tamanho_falso.at(caminho);
+        }
+        return r;
+    }
+    tl::expected<std::size_t, int> ler(int arquivo, std::uint64_t posicao, char* destino,
+                                       std::size_t n) const override {
+        const std::string& caminho = abertos.at(arquivo);
+        if (lidos.empty() || lidos.back() != caminho) lidos.push_back(caminho);
+        return sistema_busca_real().ler(arquivo, posicao, destino, n);
+    }
+    void fechar(int arquivo) const override {
+        abertos.erase(arquivo);
+        sistema_busca_real().fechar(arquivo);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,6 +292,44 @@ TEST(ProvasBusca, CaixaSeparaEmFromDepoisDeQuebraDeLinha) {
     ASSERT_EQ(b.saida->achados.size(), 2u);
     EXPECT_EQ(b.saida->achados[0].assunto, "um");
     EXPECT_EQ(b.saida->achados[1].assunto, "dois");
+}
+
+// A mailbox much larger than one block: messages that straddle the blocks
+// are cut and analysed as if the whole file were read at once.
+TEST(ProvasBusca, CaixaGrandeLidaEmBlocos) {
+    PastaTemporaria p;
+    std::string c;
+    std::vector<std::string> esperados;
+    std::mt19937 gerador(42);
+    for (int i = 0; i < 60; ++i) {
+        c += "From x@y Tue Mar  5 12:08:34 2024\nSubject: Msg " + std::to_string(i) + "\n\n";
+        c += std::string(20000 + gerador() % 90000, 'z');
+        if (i % 7 == 3) {
+            c += " Ana@Example.com ";
+            esperados.push_back("c.mbox \u203A Msg " + std::to_string(i));
+        }
+        c += "\nFrom the body, not a cut\n";
+    }
+    ASSERT_GT(c.size(), 3 * BLOCO_LEITURA);
+    p.escrever("c.mbox", c);
+    const auto b = buscar({p.raiz()}, ANA);
+    ASSERT_TRUE(b.saida);
+    std::vector<std::string> nomes;
+    for (const auto& a : b.saida->achados) nomes.push_back(a.nome);
+    EXPECT_EQ(nomes, esperados);
+}
+
+TEST(ProvasBusca, CaracteresQueViramAsciiEmMinusculas) {
+    PastaTemporaria p;
+    p.escrever("kelvin.txt", "nome: \u212AELLY.SOUZA");
+    p.escrever("i.txt", "login XFOO\u0130 ok");
+    p.escrever("nada.txt", "kelly.souza fooi");
+    const auto b = buscar({p.raiz()}, {"kelly.souza", "xfooi"});
+    ASSERT_TRUE(b.saida);
+    std::set<std::string> nomes;
+    for (const auto& a : b.saida->achados) nomes.insert(a.nome + ":" + a.termo);
+    EXPECT_EQ(nomes, (std::set<std::string>{"kelvin.txt:kelly.souza", "i.txt:xfooi",
+                                            "nada.txt:kelly.souza"}));
 }
 
 TEST(ProvasBusca, Exatamente500AchadosCortamABusca) {

@@ -167,6 +167,51 @@ TEST(ProvasMensagem, PrimeiroAssuntoValeEOsDoisEntramNoTexto) {
     EXPECT_EQ(a->trecho, "subject: recibo subject: ana@example.com");
 }
 
+TEST(ProvasMensagem, TermosComSeparadoresDosCabecalhos) {
+    // The decoded headers put ": " after a name and join folded lines with a
+    // space: a term can stand there and nowhere in the message's own bytes.
+    const std::pair<std::string, std::string> casos[] = {
+        {"Subject:Ana Souza\n\ncorpo\n", "subject: ana"},
+        {"Subject: Ana\n\tSouza\n\ncorpo\n", "ana souza"},
+        {"X-A: 1\nno colon\nX-B: 2\n\n", "1\nx-b"},
+        {"Subject : Oi\n\n", "subject: oi"},
+    };
+    for (const auto& [msg, termo] : casos) {
+        const std::vector<std::string> termos = {termo};
+        const auto a = analisar_mensagem("m.eml", msg, termos);
+        ASSERT_TRUE(a) << msg;
+        EXPECT_EQ(a->termo, termo);
+        ASSERT_TRUE(parte_que_decide(msg, termos)) << msg;
+        EXPECT_FALSE(nenhuma_mensagem_contem(msg, termos)) << msg;
+    }
+}
+
+// The part of a message that decides its finding gives the same finding as
+// the whole message, or certainly none.
+TEST(ProvasMensagem, ParteQueDecideDaOMesmoAchado) {
+    const std::vector<std::string> mensagens = {
+        fixture("assunto_dobrado.eml"),
+        fixture("marca_bom.eml"),
+        fixture("termo_no_corpo.eml"),
+        fixture("dominio_parecido.eml"),
+        "Subject: =?utf-8?B?YW5hQGV4YW1wbGUuY29t?=\n\ncorpo \xFF sem o termo\n",
+        "\n\nFrom: x@y\n  \nSubject: =?utf-8?Q?ana@example.com?=\n\ncorpo\n",
+        "From x\nSubject: =?utf-8?Q?oi?=\n\nANA@example.com\n",
+        "garbage\n\nSubject: =?utf-8?Q?ana=40example.com?=\n",
+        "Subject: =?utf-8?Q?nada?=\r\n\r\nSubject: =?utf-8?Q?ana@example.com?=\r\n",
+        "To: =?utf-8?Q?ana?=@example.com\n\n",
+    };
+    for (const std::string& m : mensagens) {
+        const auto inteira = analisar_mensagem("c.mbox", m, ANA);
+        const auto parte = parte_que_decide(m, ANA);
+        if (!parte) {
+            EXPECT_EQ(inteira, std::nullopt) << m;
+            continue;
+        }
+        EXPECT_EQ(analisar_mensagem("c.mbox", *parte, ANA), inteira) << m;
+    }
+}
+
 TEST(ProvasMensagem, NomeDoArquivo) {
     EXPECT_EQ(nome_do_arquivo("a/b/c.eml"), "c.eml");
     EXPECT_EQ(nome_do_arquivo("c.eml"), "c.eml");

@@ -14,6 +14,7 @@
 
 #include <tl/expected.hpp>
 
+#include "contas/provas_arquivo.hpp"
 #include "contas/provas_resultado.hpp"
 #include "contas/provas_sistema.hpp"
 
@@ -23,10 +24,7 @@ namespace contas {
 inline constexpr std::uint64_t TAMANHO_MAXIMO = 512ULL * 1024 * 1024;
 // A report for the 1st, 26th, 51st ... accepted file.
 inline constexpr std::uint64_t PASSO_PROGRESSO = 25;
-inline constexpr std::size_t LIMITE_POR_MBOX = 20;
 inline constexpr std::size_t LIMITE_ACHADOS = 500;
-
-enum class FormaArquivo { mensagem, caixa, texto };
 
 // Accepted extensions (compared lower-cased) and how each file is searched.
 inline constexpr std::array<std::pair<std::string_view, FormaArquivo>, 11> EXTENSOES_LIDAS = {{
@@ -54,10 +52,6 @@ struct AmbienteBusca {
     const SistemaBusca* sistema = &sistema_busca_real();
     std::uint64_t tamanho_maximo = TAMANHO_MAXIMO;
 };
-
-// Findings of one file's text, by its form, in the order they stand.
-std::vector<Achado> achados_do_texto(std::string_view caminho, FormaArquivo forma,
-                                     std::string texto, std::span<const std::string> termos);
 
 // Walks `pastas` in order. `cancelada` is read before every entry of the walk
 // and never written; `progresso` is called on this thread.

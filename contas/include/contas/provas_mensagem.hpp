@@ -66,6 +66,20 @@ std::optional<std::string> provedor_do_dominio(std::string_view dominio);
 // path ends in "." or "..".
 std::string nome_do_arquivo(std::string_view caminho);
 
+// True only when it is certain that no message in these bytes (an e-mail, or a
+// mailbox or any part of it, before or after decoding) yields a finding: the
+// terms are ASCII without ":", space or line feed (the only characters the
+// decoded-headers text puts between the message's own), the bytes hold no
+// encoded word, and pode_conter finds nothing.
+bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos);
+
+// The part of one message's bytes that decides its finding: the whole message
+// when a term may occur in it; only a prefix that holds the header block when
+// just the decoded headers may hold one (through an encoded word); none when
+// certainly no term occurs. Analysing that part gives the message's finding.
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos);
+
 // The finding for one message (valid UTF-8) held in the file `caminho`, or none
 // when no term (normalised, non-empty, in the search's order) occurs in it.
 // Terms in the decoded headers win over terms only in the raw message.

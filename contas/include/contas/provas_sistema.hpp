@@ -1,6 +1,7 @@
 #pragma once
 // What the proof search asks of the file system: it only looks and reads.
 // Tests pass their own to make a step fail or to count what was asked.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct Listagem {
     int erro = 0;
 };
 
+struct ArquivoAberto {
+    int arquivo = -1;
+    std::uint64_t tamanho = 0;
+};
+
 // Paths are the file system's bytes. Failures are errno values.
 class SistemaBusca {
   public:
@@ -39,10 +45,14 @@ class SistemaBusca {
                                                     bool seguir_link) const = 0;
     // Without `seguir_link` a folder that has become a link is refused.
     virtual Listagem listar(const std::string& pasta, bool seguir_link) const = 0;
-    // The first `maximo` bytes of a regular file, never following a link at its
-    // last component; anything else that stands at the path is refused.
-    virtual tl::expected<std::string, int> ler(const std::string& caminho,
-                                               std::uint64_t maximo) const = 0;
+    // Opens a regular file for reading, never through a link at its last
+    // component; anything else that stands at the path is refused. Gives the
+    // open file and the size it has now.
+    virtual tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const = 0;
+    // Up to `n` bytes from `posicao`; 0 at the end of the file.
+    virtual tl::expected<std::size_t, int> ler(int arquivo, std::uint64_t posicao, char* destino,
+                                               std::size_t n) const = 0;
+    virtual void fechar(int arquivo) const = 0;
 };
 
 // The running system's plain system calls.
