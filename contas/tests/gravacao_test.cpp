@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <set>
@@ -10,6 +11,7 @@
 #include "cofre_apoio.hpp"
 #include "contas/base64.hpp"
 #include "contas/cofre.hpp"
+#include "contas/selo.hpp"
 
 namespace contas {
 namespace {
@@ -209,6 +211,46 @@ TEST_F(GravacaoAberta, ChecksOfTheEnvelope) {
     EXPECT_EQ(abrir_texto(trocar(envelope, sal, outro_sal)).error(), ErroCofre::senha_errada());
 }
 
+// Content sealed with the right key is still read strictly: what does not
+// read is a damaged vault, never a wrong password and never half an account.
+TEST_F(GravacaoAberta, ContentThatAuthenticatesIsReadStrictly) {
+    auto selado_com = [&](std::string_view conteudo) {
+        const std::array<unsigned char, TAMANHO_NONCE> nonce{};
+        const auto selado = selar_conteudo(
+            cofre.chave, nonce, dados_associados(cofre.kdf),
+            std::span(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size()));
+        return escrever_arquivo(Arquivo{
+            std::string(FORMATO_COFRE), VERSAO_COFRE, cofre.kdf,
+            base64::codificar(
+                std::string_view(reinterpret_cast<const char*>(nonce.data()), nonce.size())),
+            base64::codificar(
+                std::string_view(reinterpret_cast<const char*>(selado.data()), selado.size()))});
+    };
+
+    auto so_contas = abrir_texto(selado_com(R"({"contas":[]})"));
+    ASSERT_TRUE(so_contas);
+    EXPECT_EQ(so_contas->conteudo, Conteudo{});
+
+    auto chave_repetida = abrir_texto(selado_com(
+        R"({"contas":[{"id":"a","provedor":"b","apelido":"c","ficha":{"k":"1","k":"2"}}]})"));
+    ASSERT_TRUE(chave_repetida);
+    ASSERT_EQ(chave_repetida->conteudo.contas.size(), 1u);
+    EXPECT_EQ(chave_repetida->conteudo.contas[0].ficha.at("k"), "2");
+
+    for (const char* ruim : {
+             R"({"contas":[{"id":"a","provedor":"b","apelido":"c","notas":"1","notas":"2"}]})",
+             R"({"contas":[["a","b",null,"c",{},{},null,"","","",""]]})",
+             R"({"declaracao_em":null})",
+             "{\"contas\":[]}\n{}",
+             "\xEF\xBB\xBF{\"contas\":[]}",
+             "",
+         }) {
+        auto r = abrir_texto(selado_com(ruim));
+        ASSERT_FALSE(r) << ruim;
+        EXPECT_EQ(r.error(), ErroCofre::corrompido()) << ruim;
+    }
+}
+
 TEST_F(GravacaoAberta, OtherFormsOpenAndTheNextSaveWritesTheTableOrder) {
     auto como_lista = [&] {
         std::string s = "[\"tavrel-account-recovery-cofre\",1,[\"argon2id\",256,1,1,\"" +
@@ -264,6 +306,7 @@ TEST(GravacaoFalhas, EveryStepOfASaveLeavesAVaultThatOpens) {
         antigo_cofre.chave = cofre.chave.copia();
         antigo_cofre.conteudo = antigo;
         ASSERT_TRUE(gravar_cofre(antigo_cofre));
+        const std::string envelope_antigo = teste::ler_texto(caminho);
 
         SistemaTeste falho;
         falho.falhar_chamada = k;
@@ -276,6 +319,13 @@ TEST(GravacaoFalhas, EveryStepOfASaveLeavesAVaultThatOpens) {
         if (!r) {
             EXPECT_EQ(r.error(), ErroCofre::disco("Input/output error (os error 5)"));
         }
+        if (passo == Passo::renomear) {
+            // The person can still recover the new vault by renaming it.
+            auto temporario = ler_cofre(pasta / "cofre.tcofre.tmp", SENHA);
+            ASSERT_TRUE(temporario);
+            EXPECT_EQ(temporario->conteudo, cofre.conteudo);
+            EXPECT_EQ(teste::ler_texto(pasta / "cofre.tcofre.anterior"), envelope_antigo);
+        }
 
         auto aberto = ler_cofre(caminho, SENHA);
         ASSERT_TRUE(aberto);
@@ -283,6 +333,34 @@ TEST(GravacaoFalhas, EveryStepOfASaveLeavesAVaultThatOpens) {
         // Nothing is lost: the next save writes what memory holds.
         ASSERT_TRUE(gravar_cofre(cofre));
         EXPECT_EQ(ler_cofre(caminho, SENHA)->conteudo, cofre.conteudo);
+    }
+}
+
+// A first save that fails at any step leaves no vault at the path, and no
+// failure but an occupied path reads as one.
+TEST(GravacaoFalhas, FailedFirstSaveLeavesNoVault) {
+    PastaTemporaria pasta;
+    const auto caminho = pasta / "novo/cofre.tcofre";
+    const Cofre cofre = teste::cofre_barato(caminho, SENHA, {teste::conta_exemplo()});
+    SistemaTeste contador;
+    ASSERT_TRUE(gravar_cofre_novo(cofre, contador));
+    const auto passos = contador.passos();
+
+    for (std::size_t k = 0; k < passos.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::filesystem::remove_all(pasta / "novo");
+        SistemaTeste falho;
+        falho.falhar_chamada = k;
+        auto r = gravar_cofre_novo(cofre, falho);
+        const bool tolerado = passos[k] == Passo::sincronizar && k + 1 == passos.size();
+        EXPECT_EQ(r.has_value(), tolerado);
+        if (r) {
+            EXPECT_EQ(ler_cofre(caminho, SENHA)->conteudo, cofre.conteudo);
+        } else {
+            EXPECT_EQ(r.error(), ErroCofre::disco("Input/output error (os error 5)"));
+            EXPECT_FALSE(std::filesystem::exists(caminho));
+        }
+        EXPECT_FALSE(std::filesystem::exists(pasta / "novo/cofre.tcofre.anterior"));
     }
 }
 

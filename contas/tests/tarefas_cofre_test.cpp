@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <future>
 
@@ -125,6 +126,32 @@ TEST_F(Tarefas, CreateWhoseSaveFailsInstallsNothing) {
     sistema.falhar_passo = Passo::escrever;
     EXPECT_EQ(criar(caminho).error().caso, CasoErroCofre::disco);
     EXPECT_EQ(aberto(), pasta / "antigo.tcofre");
+}
+
+// Without random bytes there is no salt: create and re-key stop before they
+// write or change anything, and say why instead of stopping the program.
+TEST_F(Tarefas, FailingRandomSourceStopsCreateAndRekeyBeforeAnyChange) {
+    sistema.falhar_passo = Passo::aleatorio;
+    sistema.erro = EAGAIN;
+    auto criado = criar(caminho);
+    ASSERT_FALSE(criado);
+    EXPECT_EQ(criado.error().caso, CasoErroCofre::disco);
+    EXPECT_TRUE(criado.error().mensagem.ends_with(" (os error 11)")) << criado.error().mensagem;
+    EXPECT_FALSE(std::filesystem::exists(caminho));
+    EXPECT_FALSE(aberto());
+
+    sistema.falhar_passo.reset();
+    ASSERT_TRUE(criar(caminho));
+    const std::string antes = teste::ler_texto(caminho);
+    sistema.falhar_passo = Passo::aleatorio;
+    EXPECT_EQ(trocar(SENHA, "outra senha comprida").error().caso, CasoErroCofre::disco);
+    EXPECT_EQ(teste::ler_texto(caminho), antes);
+    sistema.falhar_passo.reset();
+    {
+        auto guarda = estado.cofre_aberto->travar();
+        ASSERT_TRUE(gravar_cofre(**guarda, sistema));
+    }
+    EXPECT_TRUE(ler_cofre(caminho, SENHA));
 }
 
 TEST_F(Tarefas, OpenFailuresKeepTheVaultOpenBefore) {
