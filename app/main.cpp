@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ajuste_janela.hpp"
+#include "app/despachante.hpp"
 #include "configuracao.hpp"
 #include "contas/idioma.hpp"
 #include "idioma_inicial.hpp"
@@ -44,7 +45,8 @@ int main() {
     auto aplicativo = app::plataforma::criar_aplicativo(std::move(**contexto));
     if (!aplicativo) parar(std::string(SEM_JANELA) + ": " + aplicativo.error());
     (*aplicativo)->definir_gancho_inicio(app::ajustar_janela);
-    // No command exists yet: every call is refused as unknown.
-    (*aplicativo)->definir_manipulador([](app::plataforma::Chamada) { return false; });
+    // Declared after the window, so that its jobs end before the window goes.
+    app::Shell shell((*aplicativo)->emissor(), (*aplicativo)->abridor());
+    (*aplicativo)->definir_manipulador(shell.manipulador());
     return (*aplicativo)->executar();
 }
