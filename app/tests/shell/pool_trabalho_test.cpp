@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "app/falha_tarefa.hpp"
 
@@ -31,10 +32,12 @@ bool esperar_ate(F condicao) {
 }
 
 TEST(PoolTrabalho, UmTrabalhoParadoNaoSeguraOProximo) {
-    PoolTrabalho pool;
     std::promise<void> soltar;
     auto solto = soltar.get_future().share();
     std::promise<void> primeiro_rodando;
+    std::promise<void> segundo;
+    // Declared after what its jobs use, so that it joins them before those go.
+    PoolTrabalho pool;
     pool.submeter(
         [&] {
             primeiro_rodando.set_value();
@@ -43,7 +46,6 @@ TEST(PoolTrabalho, UmTrabalhoParadoNaoSeguraOProximo) {
         [](std::string) {});
     primeiro_rodando.get_future().wait();
 
-    std::promise<void> segundo;
     auto feito = segundo.get_future();
     pool.submeter([&] { segundo.set_value(); }, [](std::string) {});
     EXPECT_EQ(feito.wait_for(10s), std::future_status::ready);
@@ -68,20 +70,18 @@ TEST(PoolTrabalho, ThreadOciosaEReaproveitada) {
 }
 
 TEST(PoolTrabalho, ThreadOciosaTerminaDepoisDoPrazo) {
+    std::promise<void> p, q;
     PoolTrabalho pool(20ms);
-    std::promise<void> p;
     pool.submeter([&] { p.set_value(); }, [](std::string) {});
     p.get_future().wait();
     EXPECT_TRUE(esperar_ate([&] { return pool.threads() == 0; }));
     // And a later job still finds a thread.
-    std::promise<void> q;
     auto f = q.get_future();
     pool.submeter([&] { q.set_value(); }, [](std::string) {});
     EXPECT_EQ(f.wait_for(10s), std::future_status::ready);
 }
 
 TEST(PoolTrabalho, FalhasDoTrabalhoViramDescricoesNumeradas) {
-    PoolTrabalho pool;
     struct Caso {
         std::function<void()> trabalho;
         std::string esperado;
@@ -93,8 +93,13 @@ TEST(PoolTrabalho, FalhasDoTrabalhoViramDescricoesNumeradas) {
         {[] {}, ""},
         {[] { throw std::logic_error(""); }, "task 4 panicked with message \"\""},
     };
-    for (auto& caso : casos) {
-        std::promise<std::string> p;
+    // The promises outlive the pool: a worker may still be inside set_value when
+    // the future is ready.
+    std::vector<std::promise<std::string>> promessas(std::size(casos));
+    PoolTrabalho pool;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        auto& caso = casos[i];
+        auto& p = promessas[i];
         auto f = p.get_future();
         bool terminou = false;
         pool.submeter(
