@@ -14,8 +14,8 @@ PACOTES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   # screens
   nodejs npm
-  # tests: independent vault implementation, window smoke test, browser tests
-  python3 python3-argon2 python3-nacl xvfb x11-utils xdotool imagemagick chromium
+  # tests: independent vault implementation, window smoke test; ripgrep for `make bench`
+  python3 python3-argon2 python3-nacl xvfb x11-utils xdotool imagemagick ripgrep
   dbus-x11 at-spi2-core
 )
 
