@@ -109,6 +109,7 @@ esperado = {
     "recusa_objeto": {"recusou": {"erro": "senha_errada"}},
     "inexistente": {"recusou": "Command nao_existe not found"},
     "proibida": {"recusou": "window.set_title not allowed"},
+    "politica": "recusada",
     "fim": "function",
     "evento": {"arquivos": 26, "lidos": 3, "atual": "/tmp/a.eml"},
     "nova_janela": True,

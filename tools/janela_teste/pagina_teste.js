@@ -32,6 +32,12 @@ async function principal() {
   r.recusa_objeto = await recusa(ponte.invoke('recusar'));
   r.inexistente = await recusa(ponte.invoke('nao_existe', {}));
   r.proibida = await recusa(ponte.operacao('window', 'set_title', { title: 'x' }));
+  // The page's policy header is in force: scripts built from text are refused.
+  try {
+    r.politica = eval('"aceita"');
+  } catch (e) {
+    r.politica = e instanceof EvalError ? 'recusada' : String(e);
+  }
   r.evento = await new Promise((resolve) => {
     ponte.listen('buscando', (e) => resolve(e.payload)).then((fim) => {
       r.fim = typeof fim;
