@@ -19,10 +19,12 @@
 #include <sodium.h>
 
 #include "ativos/hash_perfeito.hpp"
+#include "ativos/hash_script.hpp"
 #include "ativos/politica.hpp"
 
 namespace fs = std::filesystem;
 using app::ativos::hash_chave;
+using app::ativos::hash_script;
 
 namespace {
 
@@ -44,14 +46,6 @@ std::string minusculas(std::string_view s) {
     std::string r(s);
     for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r;
-}
-
-std::string sha256_base64(std::string_view bytes) {
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    char b64[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-    sodium_bin2base64(b64, sizeof b64, digest, sizeof digest, sodium_base64_VARIANT_ORIGINAL);
-    return b64;
 }
 
 // The contents of every <script> element without a src attribute.
@@ -196,13 +190,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> hashes_scripts;
     for (const auto& a : arquivos) {
         if (termina_com(a.chave, ".js") || termina_com(a.chave, ".mjs")) {
-            hashes_scripts.push_back(sha256_base64(a.plano));
+            hashes_scripts.push_back(hash_script(a.plano));
         }
     }
     for (auto& a : arquivos) {
         if (termina_com(a.chave, ".html")) {
             std::vector<std::string> inline_;
-            for (const auto& s : scripts_inline(a.plano)) inline_.push_back(sha256_base64(s));
+            for (const auto& s : scripts_inline(a.plano)) inline_.push_back(hash_script(s));
             a.politica = app::ativos::politica_da_pagina(app::ativos::POLITICA_SEGURANCA,
                                                          hashes_scripts, inline_);
         }

@@ -8,6 +8,7 @@
 
 #include <sodium.h>
 
+#include "ativos/hash_script.hpp"
 #include "ativos/politica.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/recursos.hpp"
@@ -28,14 +29,6 @@ constexpr std::string_view PAGINA =
     "<script type=\"module\" src=\"./teste.js\"></script></head>"
     "<body style=\"margin:0;background:#7c3aed;color:#fff\"><h1>teste</h1></body></html>";
 
-std::string sha256_base64(std::string_view bytes) {
-    unsigned char d[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(d, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    char b64[sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-    sodium_bin2base64(b64, sizeof b64, d, sizeof d, sodium_base64_VARIANT_ORIGINAL);
-    return b64;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +36,7 @@ int main(int argc, char** argv) {
     if (sodium_init() < 0) return 1;
     std::string script(contas::recursos::PAGINA_TESTE[0].bytes);
     std::string politica = app::ativos::politica_da_pagina(app::ativos::POLITICA_SEGURANCA,
-                                                           {sha256_base64(script)}, {});
+                                                           {app::ativos::hash_script(script)}, {});
     Contexto c;
     c.programa = "tavrel-janela-teste";
     c.identificador = "com.tavrel.recovery.teste";
