@@ -31,9 +31,7 @@ std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
     return guarda;
 }
 
-// A missing key reads like any other; a malformed account gives its reader's reason.
 tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
-    if (auto v = argumentos(c).valor("conta"); !v) return tl::unexpected(v.error());
     return contas::conta_de_json(c.comando, c.args);
 }
 

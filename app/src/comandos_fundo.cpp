@@ -11,6 +11,7 @@
 #include "contas/erro_cofre.hpp"
 #include "contas/erro_io.hpp"
 #include "contas/json_escrita.hpp"
+#include "contas/memoria_segura.hpp"
 #include "contas/provas_tarefa.hpp"
 #include "contas/tarefas_cofre.hpp"
 #include "contas/vista.hpp"
@@ -20,6 +21,7 @@ namespace app::comandos {
 
 namespace {
 
+using contas::ApagarAoSair;
 using contas::ErroCofre;
 using ChamadaComum = std::shared_ptr<Chamada>;
 
@@ -68,7 +70,7 @@ void cofre_criar(Servicos& s, Chamada chamada) {
         auto caminho = args.texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
         if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
-        responder_vista(*c, contas::tarefa_cofre_criar(cofre, *senha, *declaracao,
+        responder_vista(*c, contas::tarefa_cofre_criar(cofre, std::move(*senha), *declaracao,
                                                        std::move(*caminho), *sistema, custo));
     };
     s.pool.submeter(std::move(trabalho), falha_cofre(c));
@@ -83,8 +85,8 @@ void cofre_abrir(Servicos& s, Chamada chamada) {
         auto caminho = argumentos(*c).texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
         if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
-        responder_vista(*c,
-                        contas::tarefa_cofre_abrir(cofre, *senha, std::move(*caminho), *sistema));
+        responder_vista(*c, contas::tarefa_cofre_abrir(cofre, std::move(*senha),
+                                                       std::move(*caminho), *sistema));
     };
     s.pool.submeter(std::move(trabalho), falha_cofre(c));
 }
@@ -101,7 +103,8 @@ void cofre_trocar_senha(Servicos& s, Chamada chamada) {
         auto nova = ler_senha(*c, "nova");
         if (!nova) return recusar_texto(*c, nova.error());
         ApagarAoSair apagar_nova(*nova);
-        auto r = contas::tarefa_cofre_trocar_senha(cofre, *atual, *nova, *sistema);
+        auto r =
+            contas::tarefa_cofre_trocar_senha(cofre, std::move(*atual), std::move(*nova), *sistema);
         if (!r) return recusar_cofre(*c, std::move(r.error()));
         resolver_nulo(*c);
     };

@@ -31,15 +31,10 @@ std::string texto_envenenada(GuardaCofre guarda) {
     return contas::erro_trava_texto<std::optional<contas::Cofre>>(std::move(guarda));
 }
 
-void apagar_texto(std::string& texto) {
-    texto.resize(texto.capacity());
-    contas::zerar_memoria(texto.data(), texto.size());
-    texto.clear();
-}
-
 void apagar_argumento(Chamada& chamada, std::string_view chave) {
     for (auto& membro : chamada.args.membros) {
-        if (membro.nome == chave && membro.valor.eh_texto()) apagar_texto(membro.valor.texto);
+        if (membro.nome == chave && membro.valor.eh_texto())
+            contas::apagar_texto(membro.valor.texto);
     }
 }
 

@@ -28,21 +28,7 @@ void recusar_cofre(Chamada& chamada, contas::ErroCofre erro);
 // Releases a poisoned guard and gives the text of the case.
 std::string texto_envenenada(GuardaCofre guarda);
 
-// Overwrites a secret text before its memory is given back.
-void apagar_texto(std::string& texto);
-// The same for the value of one key of the call's body, once it has been read.
+// Wipes the value of one key of the call's body, once it has been read.
 void apagar_argumento(Chamada& chamada, std::string_view chave);
-
-// Wipes a secret text when the scope ends, however it ends.
-class ApagarAoSair {
-  public:
-    explicit ApagarAoSair(std::string& texto) : texto_(texto) {}
-    ~ApagarAoSair() { apagar_texto(texto_); }
-    ApagarAoSair(const ApagarAoSair&) = delete;
-    ApagarAoSair& operator=(const ApagarAoSair&) = delete;
-
-  private:
-    std::string& texto_;
-};
 
 }  // namespace app

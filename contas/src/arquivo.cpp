@@ -91,8 +91,7 @@ BytesSeguros escrever_conteudo(const Conteudo& conteudo) {
             .fechar_objeto();
     }
     BytesSeguros bytes(texto.begin(), texto.end());
-    texto.resize(texto.capacity());
-    zerar_memoria(texto.data(), texto.size());
+    apagar_texto(texto);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "contas/cofre.hpp"
 #include "contas/kdf.hpp"
+#include "contas/memoria_segura.hpp"
 #include "contas/pasta.hpp"
 #include "contas/utf8.hpp"
 
@@ -39,6 +40,7 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto,
                                                        std::optional<std::string> caminho,
                                                        const SistemaCofre& sistema,
                                                        CustoKdf custo) {
+    ApagarAoSair apagar_senha(senha);
     const std::filesystem::path destino = caminho_cofre(caminho);
     if (!declaracao) return tl::unexpected(ErroCofre::sem_declaracao());
     auto kdf = kdf_novo(custo.m, custo.t, sistema);
@@ -60,6 +62,7 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto,
 tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(CofreAberto cofre_aberto, std::string senha,
                                                        std::optional<std::string> caminho,
                                                        const SistemaCofre& sistema) {
+    ApagarAoSair apagar_senha(senha);
     auto aberto = ler_cofre(caminho_cofre(caminho), senha, sistema);
     if (!aberto) return tl::unexpected(aberto.error());
     VistaCofre vista = vista_cofre(*aberto);
@@ -69,6 +72,8 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(CofreAberto cofre_aberto,
 tl::expected<void, ErroCofre> tarefa_cofre_trocar_senha(CofreAberto cofre_aberto, std::string atual,
                                                         std::string nova,
                                                         const SistemaCofre& sistema) {
+    ApagarAoSair apagar_atual(atual);
+    ApagarAoSair apagar_nova(nova);
     Guarda guarda = cofre_aberto->travar();
     if (guarda.envenenada()) return tl::unexpected(erro_envenenada(std::move(guarda)));
     if (!guarda->has_value()) return tl::unexpected(ErroCofre::nao_existe());

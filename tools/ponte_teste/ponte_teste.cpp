@@ -68,10 +68,14 @@ class Contagem {
         fim_ = true;
         mudou_.notify_all();
     }
-    // Waits for a `cancelar` after the present one (or for the end of the input).
-    void esperar_cancelamento() {
+    long cancelamentos() {
+        std::lock_guard trava(mutex_);
+        return cancelamentos_;
+    }
+    // Waits for a `cancelar` beyond the `visto` first ones (or for the end of
+    // the input).
+    void esperar_cancelamento(long visto) {
         std::unique_lock trava(mutex_);
-        const long visto = cancelamentos_;
         mudou_.wait(trava, [&] { return cancelamentos_ != visto || fim_; });
     }
 
@@ -88,10 +92,12 @@ class EventosImpressos final : public app::plataforma::Emissor {
     EventosImpressos(Saida& saida, Contagem& contagem, bool segurar)
         : saida_(saida), contagem_(contagem), segurar_(segurar) {}
     void emitir(std::string_view nome, std::string dados) override {
+        const bool segurar = segurar_ && dados.find("\"atual\":\"\"") == std::string::npos;
+        // Counted before the line goes out: a `cancelar` sent by whoever reads
+        // it must release this search, however soon it comes.
+        const long visto = segurar ? contagem_.cancelamentos() : 0;
         saida_.linha("{\"evento\":" + contas::json::texto_json(nome) + ",\"dados\":" + dados + "}");
-        if (segurar_ && dados.find("\"atual\":\"\"") == std::string::npos) {
-            contagem_.esperar_cancelamento();
-        }
+        if (segurar) contagem_.esperar_cancelamento(visto);
     }
 
   private:
@@ -124,12 +130,6 @@ std::string com_id(const contas::json::Valor& id, std::string_view chave, const 
     return l;
 }
 
-void apagar(std::string& texto) {
-    texto.resize(texto.capacity());
-    contas::zerar_memoria(texto.data(), texto.size());
-    texto.clear();
-}
-
 }  // namespace
 
 int main() {
@@ -152,7 +152,7 @@ int main() {
             ++numero;
             if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
             auto lido = contas::json::ler_argumentos(linha);
-            apagar(linha);  // it may carry a password
+            contas::apagar_texto(linha);  // it may carry a password
             const contas::json::Valor* id = lido ? lido->membro("id") : nullptr;
             const contas::json::Valor* comando = lido ? lido->membro("comando") : nullptr;
             if (!id || !id->eh_numero() || !comando || !comando->eh_texto()) {

@@ -7,11 +7,28 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace contas {
 
 void zerar_memoria(void* dados, std::size_t tamanho);
+
+// Overwrites a text's whole buffer, spare capacity included (a moved-from
+// short text keeps its bytes there), and leaves it empty.
+void apagar_texto(std::string& texto);
+
+// Wipes a secret text when the scope ends, however it ends.
+class ApagarAoSair {
+  public:
+    explicit ApagarAoSair(std::string& texto) : texto_(texto) {}
+    ~ApagarAoSair() { apagar_texto(texto_); }
+    ApagarAoSair(const ApagarAoSair&) = delete;
+    ApagarAoSair& operator=(const ApagarAoSair&) = delete;
+
+  private:
+    std::string& texto_;
+};
 
 // An allocator whose every released block is wiped first; a vector over it
 // never leaves a copy of its bytes behind when it grows or dies.
