@@ -1,5 +1,7 @@
 #include "configuracao.hpp"
 
+#include <exception>
+
 #include "ativos/servir.hpp"
 #include "contas/recursos.hpp"
 
@@ -9,6 +11,11 @@ extern const std::size_t ICONE_QTD;
 }  // namespace contas::recursos
 
 namespace app {
+namespace {
+
+constexpr std::string_view FALHA_DESCONHECIDA = "a failure of unknown kind";
+
+}  // namespace
 
 tl::expected<plataforma::Contexto, std::string> gerar_contexto() {
     if (!ativos::procurar(ativos::TABELA_ATIVOS, ativos::PAGINA_INICIAL)) {
@@ -41,6 +48,16 @@ tl::expected<plataforma::Contexto, std::string> gerar_contexto() {
     c.ferramentas_desenvolvedor = true;
 #endif
     return c;
+}
+
+tl::expected<plataforma::Contexto, std::string> thread_contexto(const GerarContexto& gerar) {
+    try {
+        return gerar();
+    } catch (const std::exception& e) {
+        return tl::unexpected(std::string(e.what()));
+    } catch (...) {
+        return tl::unexpected(std::string(FALHA_DESCONHECIDA));
+    }
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // The fixed description of the program that the window layer runs: who it is,
 // its one window, the policy of its pages, the served frontend, its icon and
 // the window operations its pages may call.
+#include <functional>
 #include <string>
 
 #include <tl/expected.hpp>
@@ -37,5 +38,13 @@ inline constexpr std::string_view OPERACOES_PERMITIDAS[] = {
 // Built once, before the window opens. An error is a failure of the build
 // itself (a frontend table without its start page).
 tl::expected<plataforma::Contexto, std::string> gerar_contexto();
+
+using GerarContexto = std::function<tl::expected<plataforma::Contexto, std::string>()>;
+
+// The routine of the configuration thread: runs `gerar` and hands back either
+// the context or the failure's report, also when the failure escapes as an
+// exception (which would otherwise end the whole process from that thread).
+tl::expected<plataforma::Contexto, std::string> thread_contexto(
+    const GerarContexto& gerar = gerar_contexto);
 
 }  // namespace app

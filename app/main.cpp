@@ -36,7 +36,7 @@ int main() {
 
     std::optional<tl::expected<app::plataforma::Contexto, std::string>> contexto;
     auto thread = app::executar_com_pilha(app::PILHA_CONTEXTO,
-                                          [&contexto] { contexto = app::gerar_contexto(); });
+                                          [&contexto] { contexto = app::thread_contexto(); });
     if (!thread) parar(std::string(SEM_THREAD) + ": " + thread.error());
     if (!contexto || !*contexto) {
         parar((contexto ? contexto->error() + "\n" : std::string()) + std::string(CONTEXTO_FALHOU));

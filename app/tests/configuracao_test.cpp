@@ -1,5 +1,9 @@
 // The program's configuration as the window layer receives it.
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,4 +48,24 @@ TEST(Configuracao, TheServerAnswersWithTheEmbeddedPagesAndTheirPolicy) {
     EXPECT_EQ(pagina->tipo, "text/html");
     EXPECT_TRUE(pagina->politica.starts_with("default-src 'self'; img-src 'self' data:;"));
     EXPECT_NE(pagina->corpo.find("<div id=\"root\"></div>"), std::string::npos);
+}
+
+TEST(Configuracao, AFailureWhileBuildingReachesTheMainThreadAsItsReport) {
+    using Resultado = tl::expected<app::plataforma::Contexto, std::string>;
+    struct Caso {
+        app::GerarContexto gerar;
+        std::string relato;
+    };
+    const std::vector<Caso> casos = {
+        {[]() -> Resultado { return tl::unexpected(std::string("sem pagina")); }, "sem pagina"},
+        {[]() -> Resultado { throw std::runtime_error("tabela quebrada"); }, "tabela quebrada"},
+        {[]() -> Resultado { throw std::bad_alloc(); }, std::bad_alloc().what()},
+        {[]() -> Resultado { throw 7; }, "a failure of unknown kind"},
+    };
+    for (const auto& c : casos) {
+        auto r = app::thread_contexto(c.gerar);
+        ASSERT_FALSE(r) << c.relato;
+        EXPECT_EQ(r.error(), c.relato);
+    }
+    EXPECT_TRUE(app::thread_contexto());
 }
