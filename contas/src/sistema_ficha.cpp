@@ -32,7 +32,8 @@ class SistemaFichaReal final : public SistemaFicha {
         while (!atual.empty()) {
             struct stat st {};
             if (::stat(atual.c_str(), &st) == 0) {
-                if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+                // Something else stands there: creating the folder is what fails.
+                if (!S_ISDIR(st.st_mode)) faltam.push_back(atual);
                 break;
             }
             if (errno != ENOENT) return errno;

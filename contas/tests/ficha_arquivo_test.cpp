@@ -80,11 +80,19 @@ TEST(FichaArquivo, CriaODestinoComOsPais) {
 TEST(FichaArquivo, DestinoQueEArquivoFalhaComOTextoDoSistema) {
     PastaTemporaria pasta;
     std::ofstream(pasta / "arquivo.txt") << "x";
-    for (const fs::path& destino : {pasta / "arquivo.txt", pasta / "arquivo.txt" / "sub"}) {
-        auto caminho = gravar_html(destino.string(), "Folha", PAGINA);
-        ASSERT_FALSE(caminho) << destino;
-        EXPECT_EQ(erro_io_texto(caminho.error()),
-                  std::string(std::strerror(ENOTDIR)) + " (os error 20)");
+    // What the system answers when the folder is created: the name is taken by
+    // the file itself, or the file stands where a folder above should be.
+    struct Caso {
+        fs::path destino;
+        std::string texto;
+    };
+    for (const Caso& c :
+         {Caso{pasta / "arquivo.txt", std::string(std::strerror(EEXIST)) + " (os error 17)"},
+          Caso{pasta / "arquivo.txt" / "sub",
+               std::string(std::strerror(ENOTDIR)) + " (os error 20)"}}) {
+        auto caminho = gravar_html(c.destino.string(), "Folha", PAGINA);
+        ASSERT_FALSE(caminho) << c.destino;
+        EXPECT_EQ(erro_io_texto(caminho.error()), c.texto);
     }
     EXPECT_EQ(ler_arquivo(pasta / "arquivo.txt"), "x");
 }
@@ -298,7 +306,7 @@ TEST(FichaArquivo, GravarFichaDevolveOTextoDoSistema) {
     abrir_cofre(estado, {conta_de_teste("a1", "Pessoal")});
     auto caminho = gravar_ficha(estado, "a1", false, (pasta / "arquivo.txt").string(), {}, DIA);
     ASSERT_FALSE(caminho);
-    EXPECT_EQ(caminho.error(), std::string(std::strerror(ENOTDIR)) + " (os error 20)");
+    EXPECT_EQ(caminho.error(), std::string(std::strerror(EEXIST)) + " (os error 17)");
 }
 
 }  // namespace
