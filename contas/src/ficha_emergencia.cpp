@@ -19,13 +19,11 @@ std::string frase(std::string_view chave, const ArgumentosFrase& argumentos = {}
 }
 
 std::optional<std::string> endereco_de_recuperacao(const Conta& conta) {
-    for (const Provedor& p : provedores_do_idioma(idioma_atual())) {
-        if (p.id != conta.provedor) continue;
-        for (std::string_view tipo : LINKS_RECUPERAR) {
-            auto it = p.links.find(std::string(tipo));
-            if (it != p.links.end()) return it->second;
-        }
-        return std::nullopt;
+    const Provedor* servico = servico_da_conta(conta);
+    if (!servico) return std::nullopt;
+    for (std::string_view tipo : LINKS_RECUPERAR) {
+        auto it = servico->links.find(std::string(tipo));
+        if (it != servico->links.end()) return it->second;
     }
     return std::nullopt;
 }

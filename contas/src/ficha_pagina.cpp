@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "contas/idioma.hpp"
-#include "contas/provedores.hpp"
 
 namespace contas {
 
@@ -131,10 +130,15 @@ std::chrono::year_month_day hoje_local() {
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-std::string nome_do_servico(const Conta& conta) {
+const Provedor* servico_da_conta(const Conta& conta) {
     for (const Provedor& p : provedores_do_idioma(idioma_atual())) {
-        if (p.id == conta.provedor) return p.nome;
+        if (p.id == conta.provedor) return &p;
     }
+    return nullptr;
+}
+
+std::string nome_do_servico(const Conta& conta) {
+    if (const Provedor* servico = servico_da_conta(conta)) return servico->nome;
     if (conta.nome_servico) return *conta.nome_servico;
     return texto_atual(CHAVE_OUTRO_SERVICO);
 }

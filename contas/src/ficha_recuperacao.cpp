@@ -24,13 +24,6 @@ std::string data_mostrada(std::string_view texto_data) {
     return std::string(texto_data);
 }
 
-const Provedor* servico_da_conta(const Conta& conta) {
-    for (const Provedor& p : provedores_do_idioma(idioma_atual())) {
-        if (p.id == conta.provedor) return &p;
-    }
-    return nullptr;
-}
-
 std::string_view valor_aparado(const Conta& conta, std::string_view id) {
     auto it = conta.ficha.find(std::string(id));
     return it == conta.ficha.end() ? std::string_view{} : utf8::aparar(it->second);

@@ -2,14 +2,13 @@
 // Test helpers for the sheets: the current language for one test, a scratch
 // folder, whole-file reading and golden pages.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "cofre_apoio.hpp"
 #include "contas/idioma.hpp"
 
 namespace contas::teste_ficha {
@@ -28,30 +27,10 @@ class IdiomaDoTeste {
     CodigoIdioma antes_;
 };
 
-class PastaTemporaria {
-  public:
-    PastaTemporaria() {
-        std::string modelo = (std::filesystem::temp_directory_path() / "ficha-XXXXXX").string();
-        caminho_ = ::mkdtemp(modelo.data());
-    }
-    PastaTemporaria(const PastaTemporaria&) = delete;
-    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-    ~PastaTemporaria() {
-        std::error_code erro;
-        std::filesystem::remove_all(caminho_, erro);
-    }
-    const std::filesystem::path& caminho() const { return caminho_; }
-    std::filesystem::path operator/(std::string_view nome) const { return caminho_ / nome; }
-
-  private:
-    std::filesystem::path caminho_;
-};
+using teste::PastaTemporaria;
 
 inline std::string ler_arquivo(const std::filesystem::path& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    return teste::ler_texto(caminho);
 }
 
 // Compares a page with its golden file byte for byte. On a difference the page

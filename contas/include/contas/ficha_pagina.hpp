@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "contas/conta.hpp"
+#include "contas/provedores.hpp"
 
 namespace contas {
 
@@ -45,6 +46,10 @@ std::optional<std::chrono::year_month_day> ler_data_iso(std::string_view texto);
 
 // Today's date by the local clock: the default day of both sheets.
 std::chrono::year_month_day hoje_local();
+
+// The account's service in the current language's catalogue: the first whose
+// id is the account's `provedor`, byte for byte; none for any other service.
+const Provedor* servico_da_conta(const Conta& conta);
 
 // The catalogue service's localised name, else the typed service name, else the
 // current language's "other service".
