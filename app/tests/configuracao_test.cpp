@@ -22,6 +22,10 @@ TEST(Configuracao, OneFramelessResizableCentredWindowWithItsMinimum) {
     EXPECT_TRUE(c->janela.centralizada);
     EXPECT_EQ(c->janela.pagina_inicial, "index.html");
     EXPECT_TRUE(c->icone_png.starts_with("\x89PNG"));
+#ifdef NDEBUG
+    // The shipped (optimised) build never lets the page open the inspector.
+    EXPECT_FALSE(c->ferramentas_desenvolvedor);
+#endif
 }
 
 TEST(Configuracao, ThePagesMayCallOnlyTheOperationsTheScreensUse) {
