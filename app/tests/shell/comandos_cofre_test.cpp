@@ -269,6 +269,69 @@ TEST_F(ComandosCofre, GravacaoFalhaMasAMudancaFicaNaMemoria) {
     EXPECT_NE(aberto.json.find("\"apelido\":\"y\""), std::string::npos);
 }
 
+TEST_F(ComandosCofre, DeclararERemoverComGravacaoQueFalha) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(R"({"id":"","provedor":"google","apelido":"um"})");
+    const std::string antes = ler_arquivo(arquivo());
+    sistema.falha_renomear = EACCES;
+    const std::string disco =
+        "{\"erro\":\"disco\",\"mensagem\":" + texto_json(contas::erro_io_texto(EACCES)) + "}";
+    EXPECT_EQ(chamar("cofre_declarar").json, disco);
+    EXPECT_EQ(chamar("conta_remover", "{\"id\":\"" + a.membro("id")->texto + "\"}").json, disco);
+    EXPECT_EQ(ler_arquivo(arquivo()), antes);
+    // The removal stays in memory all the same.
+    EXPECT_TRUE(estado.cofre_aberto->travar()->value().conteudo.contas.empty());
+}
+
+TEST_F(ComandosCofre, FolhasQueNaoPodemSerGravadasRecusamComOTextoDoSistema) {
+    ASSERT_TRUE(criar().ok());
+    auto a = adicionar(R"({"id":"","provedor":"google","apelido":"um"})");
+    const fs::path arquivo_no_caminho = pasta_temporaria() / "ocupado";
+    std::ofstream(arquivo_no_caminho) << "x";
+    struct Caso {
+        std::string destino;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {(arquivo_no_caminho / "sub").string(), contas::erro_io_texto(ENOTDIR)},
+        // The NUL would cut the folder short onto the one before it.
+        {pasta_temporaria().string() + std::string("\0/x", 3), contas::erro_io_texto(EINVAL)},
+    };
+    for (const Caso& c : casos) {
+        const std::string d = texto_json(c.destino);
+        EXPECT_EQ(chamar("folha_gravar", "{\"destino\":" + d + "}").json, texto_json(c.esperado));
+        EXPECT_EQ(chamar("ficha_gravar", "{\"id\":\"" + a.membro("id")->texto +
+                                             "\",\"comSegredos\":false,\"destino\":" + d +
+                                             ",\"provas\":[]}")
+                      .json,
+                  texto_json(c.esperado));
+    }
+    for (const auto& e : fs::recursive_directory_iterator(pasta_temporaria())) {
+        EXPECT_NE(e.path().extension(), ".html") << e.path();
+    }
+}
+
+TEST_F(ComandosCofre, DuasAberturasAoMesmoTempoCadaUmaComASuaVista) {
+    const fs::path outro = pasta_temporaria() / "outro.tcofre";
+    ASSERT_TRUE(criar().ok());
+    ASSERT_TRUE(chamar("cofre_criar",
+                       "{\"senha\":\"outra-senha-boa\",\"declaracao\":true,"
+                       "\"caminho\":" +
+                           texto_json(outro.string()) + "}")
+                    .ok());
+    chamar("cofre_fechar");
+    auto a = iniciar("cofre_abrir",
+                     "{\"senha\":\"senha-muito-boa\",\"caminho\":" + texto_json(arquivo()) + "}");
+    auto b =
+        iniciar("cofre_abrir",
+                "{\"senha\":\"outra-senha-boa\",\"caminho\":" + texto_json(outro.string()) + "}");
+    Resposta ra = esperar(std::move(a)), rb = esperar(std::move(b));
+    EXPECT_TRUE(ra.json.starts_with("{\"caminho\":" + texto_json(arquivo()) + ",")) << ra.json;
+    EXPECT_TRUE(rb.json.starts_with("{\"caminho\":" + texto_json(outro.string()) + ",")) << rb.json;
+    const fs::path aberto = estado.cofre_aberto->travar()->value().caminho;
+    EXPECT_TRUE(aberto == fs::path(arquivo()) || aberto == outro) << aberto;
+}
+
 TEST_F(ComandosCofre, TrabalhoQueFalhaComATravaEnvenenaOCofre) {
     ASSERT_TRUE(criar().ok());
     sistema.lancar_ao_ler = true;

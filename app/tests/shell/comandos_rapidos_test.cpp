@@ -218,6 +218,9 @@ TEST_F(ComandosRapidos, SemCofreAberto) {
     EXPECT_EQ(chamar("conta_adicionar", conta).json, nao_existe);
     EXPECT_EQ(chamar("conta_salvar", conta).json, nao_existe);
     EXPECT_EQ(chamar("conta_remover", R"({"id":"0011223344556677"})").json, nao_existe);
+    EXPECT_EQ(
+        chamar("cofre_trocar_senha", R"({"atual":"senha-muito-boa","nova":"senha-nova-boa"})").json,
+        nao_existe);
     const std::string trancado = texto_json("The vault is locked.");
     EXPECT_EQ(trancado, texto_json(contas::texto_atual("erro-cofre-trancado")));
     const std::string destino = texto_json(pasta_temporaria().string());
