@@ -9,7 +9,6 @@
 #include "contas/ficha_emergencia.hpp"
 #include "contas/idioma.hpp"
 #include "contas/provas_achado.hpp"
-#include "contas/utf8.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {
@@ -52,7 +51,7 @@ void folha_gravar(Servicos& s, Chamada c) {
     auto caminho = contas::gravar_html(*destino, base, pagina);
     guarda.soltar();
     if (!caminho) return recusar_texto(c, contas::erro_io_texto(caminho.error()));
-    resolver_texto(c, contas::utf8::decodificar(caminho->native()));
+    resolver_texto(c, texto_caminho(*caminho));
 }
 
 }  // namespace app::comandos

@@ -6,7 +6,6 @@
 #include "contas/idioma.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/provedores.hpp"
-#include "contas/utf8.hpp"
 #include "respostas.hpp"
 #include "sobre.hpp"
 
@@ -16,10 +15,6 @@ namespace {
 
 constexpr const char* VARIAVEIS_PERFIL[] = {"USERPROFILE", "HOME"};
 constexpr std::string_view PASTA_DOCUMENTOS = "Documents";
-
-std::string texto_caminho(const std::filesystem::path& p) {
-    return contas::utf8::decodificar(p.native());
-}
 
 }  // namespace
 
@@ -41,8 +36,8 @@ bool arquivo_existe(const std::filesystem::path& caminho) {
 }
 
 std::string sobre_json(const contas::LerVariavel& ler) {
-    const std::filesystem::path cofre =
-        contas::pasta_dados(ler) / std::string(contas::ARQUIVO_COFRE_PADRAO);
+    // The file an absent path gives the vault commands.
+    const std::filesystem::path cofre = contas::caminho_cofre(std::nullopt, ler);
     std::string saida;
     contas::json::Escritor e(saida);
     e.abrir_objeto()

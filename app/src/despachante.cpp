@@ -1,6 +1,5 @@
 #include "app/despachante.hpp"
 
-#include <cstdlib>
 #include <string>
 
 #include "comandos.hpp"
@@ -45,12 +44,6 @@ constexpr Comando COMANDOS[] = {
 
 std::string_view site_produto() {
     return SITE_PRODUTO;
-}
-
-std::optional<std::string> ler_variavel_ambiente(const char* nome) {
-    const char* valor = std::getenv(nome);
-    if (!valor) return std::nullopt;
-    return std::string(valor);
 }
 
 bool despachar_comando(Servicos& servicos, plataforma::Chamada chamada) {

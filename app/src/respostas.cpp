@@ -4,11 +4,16 @@
 
 #include "contas/json_escrita.hpp"
 #include "contas/memoria_segura.hpp"
+#include "contas/utf8.hpp"
 
 namespace app {
 
 contas::json::Argumentos argumentos(const Chamada& chamada) {
     return contas::json::Argumentos(chamada.comando, chamada.args);
+}
+
+std::string texto_caminho(const std::filesystem::path& caminho) {
+    return contas::utf8::decodificar(caminho.native());
 }
 
 void resolver_nulo(Chamada& chamada) {

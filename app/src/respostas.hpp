@@ -1,5 +1,6 @@
 #pragma once
 // What every command does to read its call and to answer it.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ using GuardaCofre = contas::TravaEnvenenavel<std::optional<contas::Cofre>>::Guar
 
 // The call's arguments; the call must outlive the reader.
 contas::json::Argumentos argumentos(const Chamada& chamada);
+
+// A path as the screens are shown it: a byte that does not decode becomes
+// U+FFFD.
+std::string texto_caminho(const std::filesystem::path& caminho);
 
 void resolver_nulo(Chamada& chamada);
 // A text reply or refusal, written as one JSON string.

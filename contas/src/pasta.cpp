@@ -15,13 +15,13 @@ constexpr const char* VARIAVEL_HOME = "HOME";
 constexpr std::string_view PASTA_CONFIG = ".config";
 constexpr std::string_view PASTA_ATUAL = ".";
 
+}  // namespace
+
 std::optional<std::string> ler_ambiente(const char* nome) {
     const char* valor = std::getenv(nome);
     if (valor == nullptr) return std::nullopt;
     return std::string(valor);
 }
-
-}  // namespace
 
 std::filesystem::path pasta_dados() {
     return pasta_dados(ler_ambiente);

@@ -20,9 +20,6 @@ namespace app {
 // The product web site's base address, as the build was configured.
 std::string_view site_produto();
 
-// Reads the environment through the C library.
-std::optional<std::string> ler_variavel_ambiente(const char* nome);
-
 // What the commands reach beyond their arguments. Everything here must outlive
 // the background jobs: the pool's destructor waits for them.
 struct Servicos {
@@ -31,7 +28,7 @@ struct Servicos {
     plataforma::Emissor& eventos;
     plataforma::Abridor& abridor;
     std::string_view site = site_produto();
-    contas::LerVariavel ambiente = ler_variavel_ambiente;
+    contas::LerVariavel ambiente = contas::ler_ambiente;
     const contas::SistemaCofre* sistema = &contas::sistema_real();
     contas::CustoKdf custo_cofre_novo{};
 };

@@ -179,6 +179,8 @@ TEST_F(ComandosRapidos, SobreSegueAsVariaveisDeAmbiente) {
          "/a" + sufixo,
          "/u/Documents"},
         {{}, "." + sufixo, "./Documents"},
+        // A byte that is no UTF-8 is shown as the replacement character.
+        {{{"HOME", "/h\xff"}}, "/h\uFFFD/.config" + sufixo, "/h\uFFFD/Documents"},
     };
     for (const Caso& c : casos) {
         ambiente = c.ambiente;

@@ -14,6 +14,8 @@ inline constexpr std::string_view ARQUIVO_COFRE_PADRAO = "cofre.tcofre";
 
 // Reads an environment variable: nullopt when it is not set at all.
 using LerVariavel = std::function<std::optional<std::string>(const char* nome)>;
+// The process environment, through the C library.
+std::optional<std::string> ler_ambiente(const char* nome);
 
 std::filesystem::path pasta_dados();
 std::filesystem::path pasta_dados(const LerVariavel& ler);
