@@ -23,6 +23,10 @@ constexpr std::size_t BLOCO = 64 * 1024;
 // Non-ASCII stretches closer than this are lower-cased by one full conversion,
 // so that a text with many accented words does not pay the call for each word.
 constexpr std::size_t JUNTAR_TRECHOS = 256;
+// Places left after the vector scan (or all of them, without one) that are
+// tried one by one; more go to the linear search, so that a long needle in a
+// text not much longer than it never costs their product.
+constexpr std::size_t POSICOES_NA_CAUDA = 16;
 
 std::uint64_t palavra_em(const char* p) {
     std::uint64_t w;
@@ -201,7 +205,7 @@ std::size_t buscar(const char* p, std::size_t n, std::string_view agulha, bool s
     if (parada == Parada::fim_dos_blocos) parada = varrer_16(b);
 #endif
     if (parada == Parada::achou) return b.i;
-    if (parada == Parada::desistiu || n - b.i > 64 + 4 * m) {
+    if (parada == Parada::desistiu || n - b.i >= m + POSICOES_NA_CAUDA) {
         const std::size_t r = buscar_linear(p + b.i, n - b.i, agulha, sem_caixa);
         return r == std::string_view::npos ? r : b.i + r;
     }

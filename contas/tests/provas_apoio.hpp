@@ -64,7 +64,10 @@ class SistemaDeTeste : public SistemaBusca {
     std::set<std::string> sem_listagem;                // listing fails at once
     std::map<std::string, std::size_t> falha_no_meio;  // fails after that many entries
     std::map<std::string, std::uint64_t> tamanho_falso;
-    std::set<std::string> sem_memoria;       // reading runs out of memory
+    std::set<std::string> sem_memoria;                  // reading runs out of memory
+    std::set<std::string> sem_abertura;                 // opening is refused
+    std::map<std::string, std::uint64_t> falha_ao_ler;  // reading from that byte on fails
+    std::size_t leitura_maxima = 0;          // when not 0, no read gives more bytes than this
     mutable std::vector<std::string> lidos;  // files read from, in order
     mutable std::map<int, std::string> abertos;
 
@@ -87,6 +90,7 @@ class SistemaDeTeste : public SistemaBusca {
     }
     tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const override {
         if (sem_memoria.count(caminho)) throw std::bad_alloc();
+        if (sem_abertura.count(caminho)) return tl::unexpected(EACCES);
         auto r = sistema_busca_real().abrir(caminho);
         if (r) {
             abertos[r->arquivo] = caminho;
@@ -98,6 +102,11 @@ class SistemaDeTeste : public SistemaBusca {
                                        std::size_t n) const override {
         const std::string& caminho = abertos.at(arquivo);
         if (lidos.empty() || lidos.back() != caminho) lidos.push_back(caminho);
+        if (auto it = falha_ao_ler.find(caminho); it != falha_ao_ler.end()) {
+            if (posicao >= it->second) return tl::unexpected(EIO);
+            n = static_cast<std::size_t>(std::min<std::uint64_t>(n, it->second - posicao));
+        }
+        if (leitura_maxima != 0) n = std::min(n, leitura_maxima);
         return sistema_busca_real().ler(arquivo, posicao, destino, n);
     }
     void fechar(int arquivo) const override {

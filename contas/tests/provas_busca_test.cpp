@@ -212,6 +212,56 @@ TEST(ProvasBusca, ArquivoQueCresceuDepoisDaListagemNaoELido) {
     EXPECT_TRUE(b.saida->achados.empty());
 }
 
+TEST(ProvasBusca, ArquivoQueNaoSeLeNaoDeixaAchados) {
+    PastaTemporaria p;
+    const std::string caixa_lida = p.escrever("a.mbox", caixa(5));
+    const std::string fechado = p.escrever("b.txt", "ana@example.com");
+    const std::string mensagem_lida = p.escrever("c.eml", mensagem(1));
+    p.escrever("d.txt", "ana@example.com");
+    SistemaDeTeste s;
+    // The mailbox fails after its first two messages, which held findings.
+    s.falha_ao_ler[caixa_lida] = 2 * mensagem(1).size() + 10;
+    s.sem_abertura.insert(fechado);
+    s.falha_ao_ler[mensagem_lida] = 5;
+    const auto b = buscar({p.raiz()}, ANA, s);
+    ASSERT_TRUE(b.saida);
+    EXPECT_EQ(b.saida->arquivos_vistos, 4u);
+    EXPECT_EQ(b.saida->arquivos_lidos, 1u);
+    EXPECT_EQ(b.saida->sem_permissao, 3u);
+    EXPECT_EQ(b.saida->grandes_demais, 0u);
+    ASSERT_EQ(b.saida->achados.size(), 1u);
+    EXPECT_EQ(b.saida->achados[0].nome, "d.txt");
+    // The report comes before the reading, whatever the reading gives.
+    ASSERT_EQ(b.relatos.size(), 2u);
+    EXPECT_EQ(b.relatos[0], (ProgressoBusca{1, 0, p / "a.mbox"}));
+}
+
+// Reads of a few bytes each: every term, encoded word, marked character and
+// mailbox cut straddles a boundary between reads, and nothing changes.
+TEST(ProvasBusca, LeiturasCurtasDaoOsMesmosAchados) {
+    definir_idioma_atual("pt-BR");
+    PastaTemporaria p;
+    p.escrever("a.txt", "x\xFFy ANA@EXAMPLE.COM z");
+    p.escrever("b.eml", "Subject: =?utf-8?Q?ana=40example.com?=\n\ncorpo\n");
+    p.escrever("c.eml", "Subject: oi\n\nnada aqui\n");
+    p.escrever("d.mbox", caixa(3) + "From x\nSubject: \u212A\n\nnada\n");
+    p.escrever("e.txt", "nome: \u212AELLY.SOUZA");
+    const std::vector<std::string> termos = {"ana@example.com", "kelly.souza"};
+    SistemaDeTeste de_uma_vez;
+    SistemaDeTeste aos_poucos;
+    aos_poucos.leitura_maxima = 3;
+    const auto inteira = buscar({p.raiz()}, termos, de_uma_vez);
+    const auto picada = buscar({p.raiz()}, termos, aos_poucos);
+    ASSERT_TRUE(inteira.saida);
+    ASSERT_TRUE(picada.saida);
+    std::vector<std::string> nomes;
+    for (const auto& a : inteira.saida->achados) nomes.push_back(a.nome);
+    EXPECT_EQ(nomes,
+              (std::vector<std::string>{"d.mbox \u203A Pedido 1", "d.mbox \u203A Pedido 2",
+                                        "d.mbox \u203A Pedido 3", "b.eml", "a.txt", "e.txt"}));
+    EXPECT_EQ(*picada.saida, *inteira.saida);
+}
+
 #ifndef CONTAS_SANITIZADO
 TEST(ProvasBusca, LimiteDeTamanhoReal) {
     PastaTemporaria p;
