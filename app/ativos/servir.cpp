@@ -74,14 +74,6 @@ const Ativo* procurar(const TabelaAtivos& tabela, std::string_view chave) {
     return a.chave == chave ? &a : nullptr;
 }
 
-std::string_view parte_caminho(std::string_view uri) {
-    auto esquema = uri.find("://");
-    if (esquema == std::string_view::npos) return uri;
-    std::string_view resto = uri.substr(esquema + 3);
-    auto fim_host = resto.find_first_of("/?#");
-    return fim_host == std::string_view::npos ? std::string_view{} : resto.substr(fim_host);
-}
-
 std::string caminho_do_pedido(std::string_view caminho) {
     caminho = caminho.substr(0, caminho.find_first_of("?#"));
     if (!caminho.empty() && caminho.back() == '/') caminho.remove_suffix(1);

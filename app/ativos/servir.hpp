@@ -19,9 +19,6 @@ struct Resposta {
     std::string_view chave;     // the asset that answered
 };
 
-// The part of an address after its scheme and host: "tavrel://app/a/b?x" gives "/a/b?x".
-std::string_view parte_caminho(std::string_view uri);
-
 // The request's path as looked up: without query and fragment, without one
 // trailing "/", percent escapes decoded (a malformed escape stays as written),
 // always beginning with "/"; the empty path stands for the start page.
