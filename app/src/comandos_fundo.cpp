@@ -9,7 +9,6 @@
 
 #include "comandos.hpp"
 #include "contas/erro_cofre.hpp"
-#include "contas/erro_io.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/memoria_segura.hpp"
 #include "contas/provas_tarefa.hpp"
@@ -46,15 +45,6 @@ tl::expected<std::string, std::string> ler_senha(Chamada& c, std::string_view ch
     return senha;
 }
 
-// A C file call would stop at a NUL and act on another path.
-bool caminho_invalido(const std::optional<std::string>& caminho) {
-    return caminho && caminho->find('\0') != std::string::npos;
-}
-
-ErroCofre erro_caminho_invalido() {
-    return ErroCofre::disco(contas::erro_io_texto(EINVAL));
-}
-
 }  // namespace
 
 void cofre_criar(Servicos& s, Chamada chamada) {
@@ -69,7 +59,6 @@ void cofre_criar(Servicos& s, Chamada chamada) {
         if (!declaracao) return recusar_texto(*c, declaracao.error());
         auto caminho = args.texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
-        if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
         responder_vista(*c, contas::tarefa_cofre_criar(cofre, std::move(*senha), *declaracao,
                                                        std::move(*caminho), *sistema, custo));
     };
@@ -84,7 +73,6 @@ void cofre_abrir(Servicos& s, Chamada chamada) {
         ApagarAoSair apagar(*senha);
         auto caminho = argumentos(*c).texto_opcional("caminho");
         if (!caminho) return recusar_texto(*c, caminho.error());
-        if (caminho_invalido(*caminho)) return recusar_cofre(*c, erro_caminho_invalido());
         responder_vista(*c, contas::tarefa_cofre_abrir(cofre, std::move(*senha),
                                                        std::move(*caminho), *sistema));
     };

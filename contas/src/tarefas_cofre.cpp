@@ -1,6 +1,9 @@
 #include "contas/tarefas_cofre.hpp"
 
+#include <cerrno>
+
 #include "contas/cofre.hpp"
+#include "contas/erro_io.hpp"
 #include "contas/kdf.hpp"
 #include "contas/memoria_segura.hpp"
 #include "contas/pasta.hpp"
@@ -14,6 +17,16 @@ using Guarda = TravaEnvenenavel<std::optional<Cofre>>::Guarda;
 
 ErroCofre erro_envenenada(Guarda guarda) {
     return ErroCofre::disco(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
+}
+
+// A path text with a NUL names no file: the C file calls would stop at the NUL
+// and act on another path.
+bool caminho_invalido(const std::filesystem::path& caminho) {
+    return caminho.native().find('\0') != std::string::npos;
+}
+
+ErroCofre erro_caminho_invalido() {
+    return ErroCofre::disco(erro_io_texto(EINVAL));
 }
 
 bool senha_curta(std::string_view senha) {
@@ -46,6 +59,7 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto,
     auto kdf = kdf_novo(custo.m, custo.t, sistema);
     if (!kdf) return tl::unexpected(kdf.error());
     if (senha_curta(senha)) return tl::unexpected(ErroCofre::senha_fraca(MINIMO_SENHA));
+    if (caminho_invalido(destino)) return tl::unexpected(erro_caminho_invalido());
     if (sistema.existe(destino)) return tl::unexpected(ErroCofre::ja_existe());
 
     auto chave = derivar_chave(*kdf, senha);
@@ -63,7 +77,9 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(CofreAberto cofre_aberto,
                                                        std::optional<std::string> caminho,
                                                        const SistemaCofre& sistema) {
     ApagarAoSair apagar_senha(senha);
-    auto aberto = ler_cofre(caminho_cofre(caminho), senha, sistema);
+    const std::filesystem::path origem = caminho_cofre(caminho);
+    if (caminho_invalido(origem)) return tl::unexpected(erro_caminho_invalido());
+    auto aberto = ler_cofre(origem, senha, sistema);
     if (!aberto) return tl::unexpected(aberto.error());
     VistaCofre vista = vista_cofre(*aberto);
     return instalar(cofre_aberto, std::move(*aberto), std::move(vista));

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "cofre_apoio.hpp"
+#include "contas/erro_io.hpp"
 #include "contas/vista.hpp"
 
 namespace contas {
@@ -50,6 +51,7 @@ class Tarefas : public ::testing::Test {
 TEST_F(Tarefas, CreateChecksDeclarationThenLengthThenExistence) {
     teste::escrever_texto(caminho, "já existe");
     std::filesystem::create_directory(pasta / "pasta");
+    const std::filesystem::path com_nul = caminho.string() + std::string("\0x", 2);
     struct Caso {
         std::filesystem::path caminho;
         std::string senha;
@@ -61,11 +63,23 @@ TEST_F(Tarefas, CreateChecksDeclarationThenLengthThenExistence) {
         {caminho, "123456789", true, ErroCofre::senha_fraca(10)},
         {caminho, "1234567890", true, ErroCofre::ja_existe()},
         {pasta / "pasta", SENHA, true, ErroCofre::ja_existe()},
+        // Cut at its NUL this would name the vault that exists: it names no file.
+        {com_nul, "abc", false, ErroCofre::sem_declaracao()},
+        {com_nul, "123456789", true, ErroCofre::senha_fraca(10)},
+        {com_nul, SENHA, true, ErroCofre::disco(erro_io_texto(EINVAL))},
     };
     for (const Caso& caso : casos) {
         EXPECT_EQ(criar(caso.caminho, caso.senha, caso.declaracao).error(), caso.esperado);
     }
     EXPECT_EQ(teste::ler_texto(caminho), "já existe");
+    EXPECT_FALSE(aberto());
+}
+
+TEST_F(Tarefas, OpenRefusesAPathHoldingANul) {
+    ASSERT_TRUE(criar(caminho));
+    estado.cofre_aberto->travar()->reset();
+    const std::filesystem::path com_nul = caminho.string() + std::string("\0x", 2);
+    EXPECT_EQ(abrir(com_nul).error(), ErroCofre::disco(erro_io_texto(EINVAL)));
     EXPECT_FALSE(aberto());
 }
 
