@@ -1,6 +1,5 @@
 #include "idioma_inicial.hpp"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "contas/utf8.hpp"
@@ -33,12 +32,6 @@ std::string texto_idioma_inicial(const contas::LerVariavel& ambiente) {
         }
     }
     return {};
-}
-
-std::optional<std::string> ler_ambiente(const char* nome) {
-    const char* valor = std::getenv(nome);
-    if (!valor) return std::nullopt;
-    return std::string(valor);
 }
 
 }  // namespace app

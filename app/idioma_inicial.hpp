@@ -17,7 +17,4 @@ inline constexpr const char* VARIAVEIS_LOCALIDADE[] = {"LANGUAGE", "LC_ALL", "LC
 // ones, "C" and "POSIX"; else the empty text (which normalises to "pt-BR").
 std::string texto_idioma_inicial(const contas::LerVariavel& ambiente);
 
-// The process environment.
-std::optional<std::string> ler_ambiente(const char* nome);
-
 }  // namespace app

@@ -32,7 +32,7 @@ constexpr std::string_view CONTEXTO_FALHOU =
 }  // namespace
 
 int main() {
-    contas::definir_idioma_atual(app::texto_idioma_inicial(app::ler_ambiente));
+    contas::definir_idioma_atual(app::texto_idioma_inicial(contas::ler_ambiente));
 
     std::optional<tl::expected<app::plataforma::Contexto, std::string>> contexto;
     auto thread = app::executar_com_pilha(app::PILHA_CONTEXTO,

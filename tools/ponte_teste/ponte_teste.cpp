@@ -133,7 +133,7 @@ std::string com_id(const contas::json::Valor& id, std::string_view chave, const 
 }  // namespace
 
 int main() {
-    contas::definir_idioma_atual(app::texto_idioma_inicial(app::ler_ambiente));
+    contas::definir_idioma_atual(app::texto_idioma_inicial(contas::ler_ambiente));
 
     const char* segurar = std::getenv(VARIAVEL_SEGURAR);
     Saida saida;
