@@ -25,11 +25,7 @@ test: build build-san
 	  ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@if [ -x build/app/tavrel-account-recovery ]; then \
-	  exec build/app/tavrel-account-recovery; \
-	else \
-	  echo "Tudo construído; a janela do programa ainda não existe."; \
-	fi
+	build/app/tavrel-account-recovery
 
 bench: build
 	@if [ -x build/tools/bench/bench_provas ]; then build/tools/bench/bench_provas; \
