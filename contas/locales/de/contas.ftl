@@ -40,7 +40,7 @@ ficha-outro-servico = Anderer Dienst
 ficha-titulo = Wiederherstellungsblatt - { $servico }
 ficha-h1 = Wiederherstellungsblatt: { $servico }
 ficha-sub = { $conta } · erstellt am { $data } mit Tavrel Account Recovery · Links geprüft am { $versao }
-ficha-aviso = Verwenden Sie dieses Blatt nur, um das offizielle Formular des Dienstes selbst auszufüllen, von Ihrem gewohnten Gerät und Netzwerk aus. Niemand von Tavrel System, vom Dienst oder vom Support fragt nach Ihrem aktuellen Passwort oder Ihren Codes. Wer Geld dafür verlangt, „Konten wiederherzustellen“, ist fast immer ein Betrüger.
+ficha-aviso = Verwenden Sie dieses Blatt nur, um das offizielle Formular des Dienstes selbst auszufüllen, von Ihrem gewohnten Gerät und Netzwerk aus. Niemand von Tavrel System, vom Dienst oder vom Support fragt nach Ihrem aktuellen Passwort oder Ihren Codes. Wer Geld dafür verlangt, „Konten wiederherzustellen“, ist meist ein Betrüger.
 ficha-aviso-segredos = Dieses Blatt enthält alte Passwörter und Codes. Drucken oder verwenden Sie es und löschen Sie danach die Datei.
 ficha-onde-pedir = Wo Sie den Antrag stellen
 ficha-prazo = Dauer: { $prazo }
@@ -69,7 +69,7 @@ ficha-link-ajuda = Hilfe-Center
 
 folha-titulo = Notfallblatt
 folha-sub = Erstellt am { $data } mit Tavrel Account Recovery
-folha-aviso = Drucken Sie es aus, bewahren Sie es an einem sicheren Ort auf (nicht beim Computer oder Handy) und löschen Sie diese Datei. Jeder Backup-Code funktioniert nur einmal: Streichen Sie die benutzten durch.
+folha-aviso = Drucken Sie es aus, bewahren Sie es an einem sicheren Ort auf (fern von Computer und Handy) und löschen Sie diese Datei. Jeder Backup-Code funktioniert nur einmal: Streichen Sie die benutzten durch.
 folha-recuperar = Wiederherstellen
 
 ## Sätze, die auch die Oberfläche verwendet
