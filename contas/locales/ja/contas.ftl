@@ -20,7 +20,7 @@ erro-cofre-trancado = 保管庫はロックされています。
 erro-busca-sem-termos = アカウントのメールアドレス、電話番号、またはユーザー名を入力してください（{ $minimo } 文字以上）。
 erro-busca-sem-pastas = フォルダーを 1 つ以上選んでください。
 erro-busca-cancelada = 検索を中止しました。
-erro-so-local = このコンピューター内のフォルダーとファイルだけを開きます。
+erro-so-local = このパソコン内のフォルダーとファイルだけを開きます。
 erro-link-nao-oficial = そのアドレスはカタログに載っている公式の窓口ではありません。
 
 ## 証拠の種類
@@ -50,7 +50,7 @@ ficha-se-esqueceu = パスワードを忘れた場合
 ficha-se-perdeu = スマートフォンやコードをなくした場合
 ficha-se-invadida = 誰かにアカウントに入られた場合
 ficha-dicas = ヒント
-ficha-provas = コンピューターで見つかった証拠
+ficha-provas = パソコンで見つかった証拠
 ficha-provas-sub = アカウントに触れているメールとファイルです。古いものほど、アカウントを作った時期を示す手がかりになります。
 ficha-col-data = 日付
 ficha-col-tipo = 種類
@@ -69,7 +69,7 @@ ficha-link-ajuda = ヘルプセンター
 
 folha-titulo = 緊急シート
 folha-sub = { $data } に Tavrel Account Recovery で作成
-folha-aviso = 印刷して安全な場所（コンピューターやスマートフォンから離れた場所）に保管し、このファイルは削除してください。バックアップコードはそれぞれ 1 回しか使えません。使ったコードは線を引いて消してください。
+folha-aviso = 印刷して安全な場所（パソコンやスマートフォンから離れた場所）に保管し、このファイルは削除してください。バックアップコードはそれぞれ 1 回しか使えません。使ったコードは線を引いて消してください。
 folha-recuperar = 回復
 
 ## 画面でも使うフレーズ
