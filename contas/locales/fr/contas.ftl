@@ -38,12 +38,12 @@ arquivo-ficha = Fiche de récupération - { $conta }
 arquivo-folha = Feuille d'urgence
 ficha-outro-servico = Autre service
 ficha-titulo = Fiche de récupération - { $servico }
-ficha-h1 = Fiche de récupération : { $servico }
+ficha-h1 = Fiche de récupération : { $servico }
 ficha-sub = { $conta } · créée le { $data } par Tavrel Account Recovery · liens vérifiés le { $versao }
-ficha-aviso = Utilisez cette fiche uniquement pour remplir vous-même le formulaire officiel du service, depuis votre appareil et votre réseau habituels. Personne chez Tavrel System, chez le service ou au support ne vous demande votre mot de passe actuel ni vos codes. Ceux qui se font payer pour « récupérer des comptes » sont le plus souvent des escrocs.
+ficha-aviso = Utilisez cette fiche uniquement pour remplir vous-même le formulaire officiel du service, depuis votre appareil et votre réseau habituels. Personne chez Tavrel System, chez le service ou au support ne vous demande votre mot de passe actuel ni vos codes. Ceux qui se font payer pour « récupérer des comptes » sont le plus souvent des escrocs.
 ficha-aviso-segredos = Cette fiche contient d'anciens mots de passe et des codes. Imprimez-la ou utilisez-la, puis supprimez le fichier.
 ficha-onde-pedir = Où faire la demande
-ficha-prazo = Délai : { $prazo }
+ficha-prazo = Délai : { $prazo }
 ficha-o-que-responder = Ce qu'il faut répondre
 ficha-no-cofre = enregistré dans le coffre-fort (non inclus dans cette fiche)
 ficha-se-esqueceu = Si vous avez oublié le mot de passe
@@ -69,7 +69,7 @@ ficha-link-ajuda = Centre d'aide
 
 folha-titulo = Feuille d'urgence
 folha-sub = Créée le { $data } par Tavrel Account Recovery
-folha-aviso = Imprimez-la, rangez-la en lieu sûr (loin de l'ordinateur et du téléphone) et supprimez ce fichier. Chaque code de secours ne fonctionne qu'une fois : barrez ceux que vous utilisez.
+folha-aviso = Imprimez-la, rangez-la en lieu sûr (loin de l'ordinateur et du téléphone) et supprimez ce fichier. Chaque code de secours ne fonctionne qu'une fois : barrez ceux que vous utilisez.
 folha-recuperar = Récupérer
 
 ## Phrases que les écrans utilisent aussi
