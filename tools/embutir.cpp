@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string saida = argv[1], simbolo = argv[2];
-    std::string texto = "#include \"contas/recursos.hpp\"\nnamespace contas::recursos {\nnamespace {\n";
+    std::string texto =
+        "#include \"contas/recursos.hpp\"\nnamespace contas::recursos {\nnamespace {\n";
     std::vector<std::pair<std::string, size_t>> entradas;
     for (int i = 3; i < argc; i += 2) {
         std::ifstream in(argv[i + 1], std::ios::binary);
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
                  std::to_string(k) + "), " + std::to_string(entradas[k].second) + "}},\n";
     }
     if (entradas.empty()) texto += "    {\"\", {}},\n";
-    texto += "};\nextern const std::size_t " + simbolo + "_QTD = " +
-             std::to_string(entradas.size()) + ";\n}  // namespace contas::recursos\n";
+    texto += "};\nextern const std::size_t " + simbolo +
+             "_QTD = " + std::to_string(entradas.size()) + ";\n}  // namespace contas::recursos\n";
     std::ofstream out(saida, std::ios::binary);
     out << texto;
+    out.close();
     return out ? 0 : 1;
 }

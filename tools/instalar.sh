@@ -8,7 +8,7 @@ PACOTES=(
   # build
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config make
   # engine libraries
-  libgtest-dev libgmock-dev nlohmann-json3-dev libexpected-dev
+  libgtest-dev libgmock-dev libexpected-dev
   libargon2-dev libsodium-dev libicu-dev libbrotli-dev
   # window and web view
   libgtk-3-dev libwebkit2gtk-4.1-dev
