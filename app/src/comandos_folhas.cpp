@@ -1,23 +1,11 @@
 // The two sheet commands: the file is written while the vault lock is held,
 // and every refusal is a text in the current language or the system's text.
-#include <optional>
-#include <utility>
-
 #include "comandos.hpp"
-#include "contas/erro_io.hpp"
 #include "contas/ficha_arquivo.hpp"
-#include "contas/ficha_emergencia.hpp"
-#include "contas/idioma.hpp"
 #include "contas/provas_achado.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {
-
-namespace {
-
-constexpr std::string_view CHAVE_TRANCADO = "erro-cofre-trancado";
-
-}  // namespace
 
 void ficha_gravar(Servicos& s, Chamada c) {
     auto args = argumentos(c);
@@ -39,19 +27,9 @@ void folha_gravar(Servicos& s, Chamada c) {
     auto destino = argumentos(c).texto("destino");
     if (!destino) return recusar_texto(c, destino.error());
 
-    GuardaCofre guarda = s.estado.cofre_aberto->travar();
-    if (guarda.envenenada()) return recusar_texto(c, texto_envenenada(std::move(guarda)));
-    if (!guarda->has_value()) {
-        std::string trancado = contas::texto_atual(CHAVE_TRANCADO);
-        guarda.soltar();
-        return recusar_texto(c, trancado);
-    }
-    const std::string base = contas::nome_arquivo_folha();
-    const std::string pagina = contas::montar_folha((*guarda)->conteudo.contas);
-    auto caminho = contas::gravar_html(*destino, base, pagina);
-    guarda.soltar();
-    if (!caminho) return recusar_texto(c, contas::erro_io_texto(caminho.error()));
-    resolver_texto(c, texto_caminho(*caminho));
+    auto r = contas::gravar_folha(s.estado, *destino);
+    if (!r) return recusar_texto(c, r.error());
+    resolver_texto(c, *r);
 }
 
 }  // namespace app::comandos

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "contas/erro_io.hpp"
+#include "contas/ficha_emergencia.hpp"
 #include "contas/ficha_recuperacao.hpp"
 #include "contas/idioma.hpp"
 #include "contas/utf8.hpp"
@@ -53,6 +57,28 @@ int escrever_ou_remover(const SistemaFicha& sistema, int arquivo, const fs::path
     return erro;
 }
 
+struct Pagina {
+    std::string base;
+    std::string html;
+};
+
+// Both sheets hold the vault lock from the first look at the accounts to the
+// end of the write, so no command changes them while their page goes to disk.
+template <class Montar>
+tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
+                                                       std::string_view destino, Montar montar) {
+    auto guarda = estado.cofre_aberto->travar();
+    if (guarda.envenenada()) {
+        return tl::unexpected(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
+    }
+    if (!guarda->has_value()) return tl::unexpected(texto_atual(CHAVE_TRANCADO));
+    tl::expected<Pagina, std::string> pagina = montar((*guarda)->conteudo.contas);
+    if (!pagina) return tl::unexpected(std::move(pagina.error()));
+    auto caminho = gravar_html(destino, pagina->base, pagina->html);
+    if (!caminho) return tl::unexpected(erro_io_texto(caminho.error()));
+    return utf8::decodificar(caminho->native());
+}
+
 }  // namespace
 
 tl::expected<fs::path, std::error_code> gravar_html(std::string_view destino, std::string_view base,
@@ -85,21 +111,26 @@ tl::expected<std::string, std::string> gravar_ficha(const Estado& estado, std::s
                                                     bool com_segredos, std::string_view destino,
                                                     std::span<const Achado> provas,
                                                     std::chrono::year_month_day hoje) {
-    auto guarda = estado.cofre_aberto->travar();
-    if (guarda.envenenada()) {
-        return tl::unexpected(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
-    }
-    if (!guarda->has_value()) return tl::unexpected(texto_atual(CHAVE_TRANCADO));
-    const std::vector<Conta>& contas = (*guarda)->conteudo.contas;
-    auto conta =
-        std::find_if(contas.begin(), contas.end(), [&](const Conta& c) { return c.id == id; });
-    if (conta == contas.end()) return tl::unexpected(texto_atual(CHAVE_NAO_ENCONTRADA));
+    return gravar_do_cofre(
+        estado, destino,
+        [&](const std::vector<Conta>& contas) -> tl::expected<Pagina, std::string> {
+            auto conta = std::find_if(contas.begin(), contas.end(),
+                                      [&](const Conta& c) { return c.id == id; });
+            if (conta == contas.end()) return tl::unexpected(texto_atual(CHAVE_NAO_ENCONTRADA));
+            std::string html = montar_ficha(*conta, com_segredos, provas, hoje);
+            return Pagina{texto_atual(CHAVE_ARQUIVO_FICHA, {{"conta", conta->apelido}}),
+                          std::move(html)};
+        });
+}
 
-    const std::string pagina = montar_ficha(*conta, com_segredos, provas, hoje);
-    const std::string base = texto_atual(CHAVE_ARQUIVO_FICHA, {{"conta", conta->apelido}});
-    auto caminho = gravar_html(destino, base, pagina);
-    if (!caminho) return tl::unexpected(erro_io_texto(caminho.error()));
-    return utf8::decodificar(caminho->native());
+tl::expected<std::string, std::string> gravar_folha(const Estado& estado, std::string_view destino,
+                                                    std::chrono::year_month_day hoje) {
+    return gravar_do_cofre(
+        estado, destino,
+        [&](const std::vector<Conta>& contas) -> tl::expected<Pagina, std::string> {
+            std::string base = nome_arquivo_folha();
+            return Pagina{std::move(base), montar_folha(contas, hoje)};
+        });
 }
 
 std::string nome_arquivo_folha() {

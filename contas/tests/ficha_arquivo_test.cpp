@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contas/erro_io.hpp"
+#include "contas/ficha_emergencia.hpp"
 #include "contas/ficha_recuperacao.hpp"
 #include "ficha_apoio.hpp"
 
@@ -246,6 +247,23 @@ TEST(FichaArquivo, GravarFichaEscreveAContaPedida) {
     auto guarda = estado.cofre_aberto->travar();
     ASSERT_TRUE(guarda->has_value());
     EXPECT_EQ((*guarda)->conteudo.contas, contas);
+}
+
+TEST(FichaArquivo, GravarFolhaEscreveTodasAsContasOuDizQueOCofreEstaTrancado) {
+    IdiomaDoTeste idioma("pt-BR");
+    PastaTemporaria pasta;
+    Estado estado;
+    auto fechado = gravar_folha(estado, pasta.caminho().string(), DIA);
+    ASSERT_FALSE(fechado);
+    EXPECT_EQ(fechado.error(), "O cofre está trancado.");
+    EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
+
+    std::vector<Conta> contas = {conta_de_teste("a1", "Pessoal"), conta_de_teste("b2", "Trabalho")};
+    abrir_cofre(estado, contas);
+    auto caminho = gravar_folha(estado, pasta.caminho().string(), DIA);
+    ASSERT_TRUE(caminho) << caminho.error();
+    EXPECT_EQ(*caminho, (pasta / "Folha de emergência.html").string());
+    EXPECT_EQ(ler_arquivo(*caminho), montar_folha(contas, DIA));
 }
 
 TEST(FichaArquivo, GravarFichaMostraOCaminhoComoTextoValido) {

@@ -35,6 +35,12 @@ tl::expected<std::string, std::string> gravar_ficha(
     const Estado& estado, std::string_view id, bool com_segredos, std::string_view destino,
     std::span<const Achado> provas, std::chrono::year_month_day hoje = hoje_local());
 
+// The emergency sheet of every account of the open vault, written into
+// `destino` under the lock as `gravar_ficha` is, with the same error texts.
+tl::expected<std::string, std::string> gravar_folha(
+    const Estado& estado, std::string_view destino,
+    std::chrono::year_month_day hoje = hoje_local());
+
 // The base name of the emergency sheet's file, in the current language.
 std::string nome_arquivo_folha();
 
