@@ -59,13 +59,6 @@ struct Valor {
     // The value of the last member of that name, or nullptr (also for a non-object).
     const Valor* membro(std::string_view nome) const;
 
-    static Valor de_nulo();
-    static Valor de_booleano(bool b);
-    static Valor de_texto(std::string s);
-    // `lexema` must be a JSON number as written ("12", "-0", "1.5e3").
-    static Valor de_numero(std::string lexema);
-    static Valor de_inteiro(std::uint64_t n);
-
     // Same content; positions are not compared.
     friend bool operator==(const Valor&, const Valor&);
 };
