@@ -1,7 +1,6 @@
 // The commands that derive keys or walk folders. Each becomes one job on the
 // blocking workers, which reads the arguments, runs the body and answers;
 // the delivering thread never waits for any of it.
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,7 +122,7 @@ void buscar_provas(Servicos& s, Chamada chamada) {
         }
         e.abrir_objeto()
             .membro("resultado", r->resultado)
-            .membro("total", r->resultado.achados.size())
+            .membro("total", r->total)
             .fechar_objeto();
         c->resolver.aceitar(std::move(json));
     };
