@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "escrita.hpp"
+
 namespace contas {
 
 namespace {
@@ -36,19 +38,6 @@ class Descritor {
   private:
     int fd_;
 };
-
-int escrever_tudo(int fd, const char* dados, std::size_t tamanho) {
-    while (tamanho > 0) {
-        const ssize_t n = ::write(fd, dados, tamanho);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        dados += n;
-        tamanho -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
 
 bool sem_substituir_recusado(int erro) {
     return erro == EINVAL || erro == ENOSYS || erro == EOPNOTSUPP;
@@ -114,7 +103,7 @@ class SistemaReal final : public SistemaCofre {
         Descritor fd(
             ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODO_ARQUIVO_NOVO));
         if (!fd.valido()) return errno;
-        if (int erro = escrever_tudo(fd.get(), bytes.data(), bytes.size()); erro != 0) return erro;
+        if (int erro = escrever_tudo(fd.get(), bytes); erro != 0) return erro;
         return fd.fechar();
     }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "escrita.hpp"
+
 namespace contas {
 
 namespace {
@@ -61,15 +63,7 @@ class SistemaFichaReal final : public SistemaFicha {
     }
 
     int escrever(int arquivo, std::string_view bytes) const override {
-        while (!bytes.empty()) {
-            ssize_t n = ::write(arquivo, bytes.data(), bytes.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return 0;
+        return escrever_tudo(arquivo, bytes);
     }
 
     int fechar(int arquivo) const override { return ::close(arquivo) == 0 ? 0 : errno; }
