@@ -4,12 +4,11 @@ import { operacao } from './ponte.js';
 // Settles with null when cancelled, else a path, or a list of paths when
 // "multiple" is set.
 export function open(options = {}) {
-  Object.freeze(options);
-  return operacao('dialog', 'open', { options });
+  // A copy: the request must not change if the caller changes its object later.
+  return operacao('dialog', 'open', { options: { ...options } });
 }
 
 // Options: title, defaultPath, filters. Settles with the chosen path or null.
 export function save(options = {}) {
-  Object.freeze(options);
-  return operacao('dialog', 'save', { options });
+  return operacao('dialog', 'save', { options: { ...options } });
 }
