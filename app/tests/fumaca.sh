@@ -19,6 +19,21 @@ falhar() {
   for f in "$trabalho"/*.err; do [ -s "$f" ] && { echo "--- $f" >&2; tail -20 "$f" >&2; }; done
   exit 1
 }
+
+# Waits up to 30 s for a visible window with exactly this title and prints its
+# id; fails with the first text if the process ends first, the second on time-out.
+esperar_janela() {
+  local titulo_janela=$1 pid=$2 terminou=$3 sem_janela=$4 achada=""
+  for _ in $(seq 300); do
+    achada=$(xdotool search --onlyvisible --name "^$titulo_janela\$" 2>/dev/null | head -1 || true)
+    [ -n "$achada" ] && break
+    kill -0 "$pid" 2>/dev/null || falhar "$terminou"
+    sleep 0.1
+  done
+  [ -n "$achada" ] || falhar "$sem_janela"
+  echo "$achada"
+}
+
 limpar() {
   [ -n "$pid_prog" ] && kill "$pid_prog" 2>/dev/null || true
   [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null || true
@@ -53,14 +68,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$programa" >"$trabalho/programa.out" 2>"$trabalho/programa.err" &
 pid_prog=$!
-id=""
-for _ in $(seq 300); do
-  id=$(xdotool search --onlyvisible --name "^$titulo\$" 2>/dev/null | head -1 || true)
-  [ -n "$id" ] && break
-  kill -0 "$pid_prog" 2>/dev/null || falhar "the program ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$id" ] || falhar "no window titled '$titulo'"
+id=$(esperar_janela "$titulo" "$pid_prog" "the program ended before its window appeared" \
+  "no window titled '$titulo'")
 
 info=$(xwininfo -id "$id")
 largura=$(awk '/Width:/ {print $2}' <<<"$info")
@@ -128,14 +137,8 @@ conferir "$(relato 2)" guardada
 # "cofre.tcofre", and accepting it answers the page with the chosen path.
 (cd "$HOME" && exec timeout 60 "$janela_teste" dialogo >"$trabalho/dialogo.out" 2>"$trabalho/dialogo.err") &
 pid_prog=$!
-dialogo=""
-for _ in $(seq 300); do
-  dialogo=$(xdotool search --onlyvisible --name "^Onde criar o cofre\$" 2>/dev/null | head -1 || true)
-  [ -n "$dialogo" ] && break
-  kill -0 "$pid_prog" 2>/dev/null || falhar "the test window ended before its dialog appeared"
-  sleep 0.1
-done
-[ -n "$dialogo" ] || falhar "no save dialog"
+dialogo=$(esperar_janela "Onde criar o cofre" "$pid_prog" \
+  "the test window ended before its dialog appeared" "no save dialog")
 # A key press that lands before the dialog is ready is lost: press again.
 for _ in $(seq 10); do
   xdotool windowfocus "$dialogo" 2>/dev/null || break
