@@ -34,6 +34,15 @@ const CHAVES_CONTAGEM = {
 // The one phrase with a variant of its own for nothing found, ahead of the plural ones.
 const COM_ZERO = "provas-achadas";
 
+// Texts rightly left the same as the English text, or outside Portuguese the same as the Brazilian
+// source, named one by one per language and per language compared with; any other text equal to
+// one of those is taken for one left untranslated. European Portuguese is compared with English
+// only, since many of its texts are rightly the same as the Brazilian ones.
+const IGUAIS_PERMITIDOS = {
+  "pt-BR": { en: ["det-aba-checkup"] },
+  "pt-PT": { en: ["det-aba-checkup"] },
+};
+
 const LRI = "\u2066";
 const PDI = "\u2069";
 
@@ -287,4 +296,20 @@ test("in Arabic the check-up count runs left to right inside its own isolate", (
   bundle.addResource(telas("ar").recurso);
   const texto = bundle.formatPattern(bundle.getMessage("det-aba-checkup").value, { feitos: 3, total: 8 });
   assert.ok(texto.includes(`${LRI}3/8${PDI}`), JSON.stringify(texto));
+});
+
+test("no text is left equal to English, or outside Portuguese to the Brazilian source", () => {
+  for (const codigo of presentes()) {
+    if (codigo === "en") continue;
+    const comparados = codigo === "pt-BR" || codigo === "pt-PT" ? ["en"] : ["en", ORIGEM];
+    const proprios = mapa(telas(codigo));
+    for (const outro of comparados) {
+      if (!existsSync(caminho_telas(outro))) continue;
+      const permitidos = IGUAIS_PERMITIDOS[codigo]?.[outro] ?? [];
+      const iguais = telas(outro).mensagens
+        .filter((m) => proprios.get(m.id)?.texto === m.texto)
+        .map((m) => m.id);
+      assert.deepEqual(iguais, permitidos, `${codigo}: textos iguais aos de ${outro}`);
+    }
+  }
 });

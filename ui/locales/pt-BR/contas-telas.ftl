@@ -200,7 +200,7 @@ provas-sem-permissao =
        *[other] { $qtd } sem permissão
     }
 provas-nada = Tente outras pastas, o e-mail antigo da conta ou o telefone só com números. Se os seus e-mails estão só na nuvem, exporte-os com o Google Takeout ou o Outlook.
-provas-cortado = A busca parou nas primeiras { $limite }. Escolha pastas mais específicas.
+provas-cortado = A busca parou nas primeiras { $limite } provas. Escolha pastas mais específicas.
 provas-rodape = Procura só o que você digitou, só nas pastas que você escolheu.
 provas-procurar = Procurar provas
 tipo-boas-vindas = Boas-vindas ou cadastro
@@ -212,7 +212,7 @@ tipo-arquivo = Arquivo
 ## Conta invadida
 
 invadida-titulo = Alguém entrou na sua conta
-invadida-lead = Respire. Na maioria dos casos dá para recuperar a conta pelo caminho oficial. Siga esta ordem e marque o que já fez.
+invadida-lead = Respire fundo. Na maioria dos casos dá para recuperar a conta pelo caminho oficial. Siga esta ordem e marque o que já fez.
 invadida-1 = Comece pelo seu e-mail
 invadida-1-sub = Quem controla o seu e-mail consegue trocar a senha de quase tudo. Recupere e proteja o e-mail antes das redes sociais.
 invadida-2 = Use só a página oficial
