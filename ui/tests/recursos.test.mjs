@@ -41,6 +41,13 @@ const COM_ZERO = "provas-achadas";
 const IGUAIS_PERMITIDOS = {
   "pt-BR": { en: ["det-aba-checkup"] },
   "pt-PT": { en: ["det-aba-checkup"] },
+  es: {
+    "pt-BR": [
+      "tb-idioma", "tb-minimizar", "tb-maximizar", "abrir", "cancelar", "copiar", "mostrar",
+      "det-aba-ficha", "det-pagina-oficial",
+    ],
+  },
+  fr: { en: ["rail-versao", "nova-servico"], "pt-BR": ["tipo-mensagem"] },
 };
 
 const LRI = "\u2066";
@@ -299,17 +306,19 @@ test("in Arabic the check-up count runs left to right inside its own isolate", (
 });
 
 test("no text is left equal to English, or outside Portuguese to the Brazilian source", () => {
+  const achados = {};
+  const esperados = {};
   for (const codigo of presentes()) {
     if (codigo === "en") continue;
     const comparados = codigo === "pt-BR" || codigo === "pt-PT" ? ["en"] : ["en", ORIGEM];
     const proprios = mapa(telas(codigo));
-    for (const outro of comparados) {
-      if (!existsSync(caminho_telas(outro))) continue;
-      const permitidos = IGUAIS_PERMITIDOS[codigo]?.[outro] ?? [];
-      const iguais = telas(outro).mensagens
+    for (const outro of comparados.filter((c) => existsSync(caminho_telas(c)))) {
+      const chave = `${codigo} = ${outro}`;
+      achados[chave] = telas(outro).mensagens
         .filter((m) => proprios.get(m.id)?.texto === m.texto)
         .map((m) => m.id);
-      assert.deepEqual(iguais, permitidos, `${codigo}: textos iguais aos de ${outro}`);
+      esperados[chave] = IGUAIS_PERMITIDOS[codigo]?.[outro] ?? [];
     }
   }
+  assert.deepEqual(achados, esperados);
 });
