@@ -12,8 +12,8 @@ PACOTES=(
   libargon2-dev libsodium-dev libicu-dev libbrotli-dev
   # window and web view
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  # screens
-  nodejs npm
+  # screens and their browser tests
+  nodejs npm chromium
   # tests: independent vault implementation, window smoke test; ripgrep for `make bench`
   python3 python3-argon2 python3-nacl xvfb x11-utils xdotool imagemagick ripgrep
   dbus-x11 at-spi2-core

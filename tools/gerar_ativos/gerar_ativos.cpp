@@ -3,6 +3,10 @@
 // each HTML page given its whole content security policy header with the
 // SHA-256 hashes of the script assets and of its own inline scripts.
 // usage: gerar_ativos <frontend folder> <out.cpp>
+//        gerar_ativos --politicas <frontend folder>
+// The second form writes to standard output, as one JSON object, the header
+// each HTML page of the folder would be served with (the browser tests' server
+// sends exactly that).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -149,26 +153,16 @@ bool posicionar(const std::vector<Arquivo>& arquivos, std::vector<std::uint64_t>
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gerar_ativos <frontend folder> <out.cpp>\n");
-        return 2;
-    }
-    if (sodium_init() < 0) {
-        std::fprintf(stderr, "gerar_ativos: libsodium does not start\n");
-        return 1;
-    }
-    fs::path raiz = argv[1];
+// Every regular file under the folder, keyed by its path as the page asks for
+// it, sorted by key; each HTML page given its policy header.
+bool ler_pasta(const fs::path& raiz, std::vector<Arquivo>& arquivos) {
     std::error_code ec;
-    std::vector<Arquivo> arquivos;
     for (fs::recursive_directory_iterator it(raiz, ec), fim; !ec && it != fim; it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         std::ifstream in(it->path(), std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "gerar_ativos: cannot read %s\n", it->path().c_str());
-            return 1;
+            return false;
         }
         Arquivo a;
         a.chave = "/" + it->path().lexically_relative(raiz).generic_string();
@@ -176,16 +170,12 @@ int main(int argc, char** argv) {
         arquivos.push_back(std::move(a));
     }
     if (ec) {
-        std::fprintf(stderr, "gerar_ativos: cannot walk %s: %s\n", argv[1], ec.message().c_str());
-        return 1;
+        std::fprintf(stderr, "gerar_ativos: cannot walk %s: %s\n", raiz.c_str(),
+                     ec.message().c_str());
+        return false;
     }
     std::sort(arquivos.begin(), arquivos.end(),
               [](const Arquivo& a, const Arquivo& b) { return a.chave < b.chave; });
-    if (std::none_of(arquivos.begin(), arquivos.end(),
-                     [](const Arquivo& a) { return a.chave == "/index.html"; })) {
-        std::fprintf(stderr, "gerar_ativos: %s has no index.html\n", argv[1]);
-        return 1;
-    }
 
     std::vector<std::string> hashes_scripts;
     for (const auto& a : arquivos) {
@@ -194,12 +184,67 @@ int main(int argc, char** argv) {
         }
     }
     for (auto& a : arquivos) {
-        if (termina_com(a.chave, ".html")) {
-            std::vector<std::string> inline_;
-            for (const auto& s : scripts_inline(a.plano)) inline_.push_back(hash_script(s));
-            a.politica = app::ativos::politica_da_pagina(app::ativos::POLITICA_SEGURANCA,
-                                                         hashes_scripts, inline_);
+        if (!termina_com(a.chave, ".html")) continue;
+        std::vector<std::string> inline_;
+        for (const auto& s : scripts_inline(a.plano)) inline_.push_back(hash_script(s));
+        a.politica = app::ativos::politica_da_pagina(app::ativos::POLITICA_SEGURANCA,
+                                                     hashes_scripts, inline_);
+    }
+    return true;
+}
+
+std::string texto_json(std::string_view s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            r += '\\';
+            r += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            r += esc;
+        } else {
+            r += static_cast<char>(c);
         }
+    }
+    return r + "\"";
+}
+
+int escrever_politicas(const std::vector<Arquivo>& arquivos) {
+    std::string saida = "{";
+    for (const auto& a : arquivos) {
+        if (!termina_com(a.chave, ".html")) continue;
+        if (saida.size() > 1) saida += ",";
+        saida += "\n  " + texto_json(a.chave) + ": " + texto_json(a.politica);
+    }
+    saida += "\n}\n";
+    std::fwrite(saida.data(), 1, saida.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool so_politicas = argc == 3 && std::string_view(argv[1]) == "--politicas";
+    if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: gerar_ativos <frontend folder> <out.cpp>\n"
+                     "       gerar_ativos --politicas <frontend folder>\n");
+        return 2;
+    }
+    if (sodium_init() < 0) {
+        std::fprintf(stderr, "gerar_ativos: libsodium does not start\n");
+        return 1;
+    }
+    std::vector<Arquivo> arquivos;
+    if (!ler_pasta(so_politicas ? argv[2] : argv[1], arquivos)) return 1;
+    if (so_politicas) return escrever_politicas(arquivos);
+    if (std::none_of(arquivos.begin(), arquivos.end(),
+                     [](const Arquivo& a) { return a.chave == "/index.html"; })) {
+        std::fprintf(stderr, "gerar_ativos: %s has no index.html\n", argv[1]);
+        return 1;
+    }
+    for (auto& a : arquivos) {
         if (!comprimir(a.plano, a.comprimido)) {
             std::fprintf(stderr, "gerar_ativos: cannot compress %s\n", a.chave.c_str());
             return 1;
@@ -244,6 +289,7 @@ int main(int argc, char** argv) {
 
     std::string saida = argv[2];
     std::string temporario = saida + ".tmp";
+    std::error_code ec;
     {
         std::ofstream out(temporario, std::ios::binary);
         out << t;
