@@ -48,6 +48,8 @@ const IGUAIS_PERMITIDOS = {
     ],
   },
   fr: { en: ["rail-versao", "nova-servico"], "pt-BR": ["tipo-mensagem"] },
+  de: { en: ["rail-versao"] },
+  it: { en: ["nova-conta-padrao", "tipo-mensagem", "tipo-arquivo"] },
 };
 
 const LRI = "\u2066";
