@@ -13,8 +13,8 @@ const RAIZ = fileURLToPath(new URL("../../", import.meta.url));
 
 const ORIGEM = "pt-BR";
 const IDIOMAS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"];
-// Languages whose screen texts must exist; any other of the nine is checked when present.
-const EXIGIDOS = ["pt-BR", "en"];
+// Every language must have its screen texts.
+const EXIGIDOS = IDIOMAS;
 const QTD_MENSAGENS = 189;
 const QTD_SECOES = 10;
 
@@ -283,8 +283,10 @@ test("count phrases select on $n with the language's own variant keys and show $
 
 test("selected counts format with each language's plural rules, [0] first", () => {
   const casos = {
-    "pt-BR": { 0: "0 contas", 1: "1 conta", 2: "2 contas" },
-    en: { 0: "0 accounts", 1: "1 account", 2: "2 accounts", 11: "11 accounts" },
+    "pt-BR": { 0: "0 contas", 1: "1 conta", 2: "2 contas", 3: "3 contas", 11: "11 contas" },
+    en: { 0: "0 accounts", 1: "1 account", 2: "2 accounts", 3: "3 accounts", 11: "11 accounts" },
+    ja: { 0: "アカウント 0 件", 1: "アカウント 1 件", 11: "アカウント 11 件" },
+    ar: { 0: "الحسابات: 0", 1: "حساب واحد", 2: "حسابان", 3: "الحسابات: 3", 11: "الحسابات: 11" },
   };
   for (const codigo of presentes()) {
     const bundle = new FluentBundle(codigo === "ar" ? "ar-u-nu-latn" : codigo, { useIsolating: false });
