@@ -13,8 +13,6 @@ const RAIZ = fileURLToPath(new URL("../../", import.meta.url));
 
 const ORIGEM = "pt-BR";
 const IDIOMAS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"];
-// Every language must have its screen texts.
-const EXIGIDOS = IDIOMAS;
 const QTD_MENSAGENS = 189;
 const QTD_SECOES = 10;
 
@@ -183,8 +181,8 @@ function mapa(r) {
   return new Map(r.mensagens.map((m) => [m.id, m]));
 }
 
-test("every required language has its screen texts", () => {
-  for (const codigo of EXIGIDOS) {
+test("every language has its screen texts", () => {
+  for (const codigo of IDIOMAS) {
     assert.ok(existsSync(caminho_telas(codigo)), `falta ui/locales/${codigo}/contas-telas.ftl`);
   }
 });
