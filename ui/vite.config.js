@@ -1,6 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
+import { catalogo_exemplo_plugin } from './src/comandos/catalogo_exemplo.mjs';
 
 // The product site's base address comes from the build (CMake's TAVREL_SITE,
 // which the shell's link check uses too); a build by hand takes CMake's
@@ -18,7 +19,7 @@ function endereco_site() {
 // font and image is an asset of its own that the program serves.
 export default defineConfig({
   base: './',
-  plugins: [react()],
+  plugins: [react(), catalogo_exemplo_plugin()],
   define: {
     __TAVREL_SITE__: JSON.stringify(endereco_site()),
   },

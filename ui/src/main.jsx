@@ -2,7 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './fontes.css';
 import './inicio.css';
-import Aplicativo from './Aplicativo.jsx';
+import { Aplicativo } from './moldura/Aplicativo.jsx';
 
 createRoot(document.getElementById('root')).render(
   <StrictMode>

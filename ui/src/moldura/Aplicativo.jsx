@@ -1,0 +1,190 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { cofre_fechar, dados as pedir_dados, definir_idioma, sobre as pedir_sobre } from '../comandos/comandos.js';
+import { TelaContas } from '../contas/TelaContas.jsx';
+import { TelaGuia } from '../guia/TelaGuia.jsx';
+import { aplicar_idioma, idioma_inicial } from '../idioma/idioma.js';
+import { TelaInvadida } from '../invadida/TelaInvadida.jsx';
+import { TelaProvas } from '../provas/TelaProvas.jsx';
+import { BarraTitulo } from './BarraTitulo.jsx';
+import { ESTILO_GIRO, TEMPO_TRANCAR } from './constantes.js';
+import { Icone } from './Icone.jsx';
+import { MenuLateral } from './MenuLateral.jsx';
+import { aplicar_tema, guardar_tema, ler_tema, tema_escuro } from './tema.js';
+
+const SEM_PROVAS = [];
+const nada = () => {};
+
+// Applied before the first text is drawn, so lang and dir are right at once;
+// the start language is not stored.
+function idioma_de_partida() {
+  const codigo = idioma_inicial();
+  aplicar_idioma(codigo, false);
+  return codigo;
+}
+
+function Carregando() {
+  return (
+    <section className="screen active">
+      <div className="scroll">
+        <div className="wrap lendo">
+          <Icone i="loader" s={32} style={ESTILO_GIRO} />
+        </div>
+      </div>
+    </section>
+  );
+}
+
+// The root of the screens: the window's frame, what outlives a screen, and
+// the automatic lock.
+export function Aplicativo() {
+  const [tela, setTela] = useState('guia');
+  const [tema, setTema] = useState(ler_tema);
+  const [sobre, setSobre] = useState(null);
+  const [dados, setDados] = useState(null);
+  const [cofre, setCofre] = useState(null);
+  const [aberta, setAberta] = useState(null);
+  const [novaDe, setNovaDe] = useState(null);
+  const [busca, setBusca] = useState(null);
+  const [idioma, setIdioma] = useState(idioma_de_partida);
+  // Counts the locks; a view handed in through a callback made before the
+  // last lock is the late answer of a command sent to a vault now closed.
+  const [trancas, setTrancas] = useState(0);
+  const trancasAgora = useRef(0);
+
+  const escuro = tema_escuro(tema);
+
+  // The back end follows the screens' language; the catalogue comes after it.
+  useEffect(() => {
+    let atual = true;
+    definir_idioma(idioma)
+      .catch(nada)
+      .then(() => pedir_dados())
+      .then((d) => atual && setDados(d), nada);
+    return () => {
+      atual = false;
+    };
+  }, [idioma]);
+
+  useEffect(() => {
+    pedir_sobre().then(setSobre, nada);
+  }, []);
+
+  useEffect(() => {
+    aplicar_tema(escuro);
+    if (tema !== null) guardar_tema(tema);
+  }, [tema, escuro]);
+
+  const trancar = useCallback(() => {
+    cofre_fechar().catch(nada);
+    trancasAgora.current += 1;
+    setTrancas(trancasAgora.current);
+    setCofre(null);
+    setAberta(null);
+  }, []);
+
+  // Ten minutes without a pointer move or a key press lock the vault; any
+  // new view of the vault starts them afresh.
+  useEffect(() => {
+    if (cofre === null) return undefined;
+    let relogio = setTimeout(trancar, TEMPO_TRANCAR);
+    const rearmar = () => {
+      clearTimeout(relogio);
+      relogio = setTimeout(trancar, TEMPO_TRANCAR);
+    };
+    const opcoes = { capture: true, passive: true };
+    window.addEventListener('pointermove', rearmar, opcoes);
+    window.addEventListener('keydown', rearmar, opcoes);
+    return () => {
+      clearTimeout(relogio);
+      window.removeEventListener('pointermove', rearmar, opcoes);
+      window.removeEventListener('keydown', rearmar, opcoes);
+    };
+  }, [cofre, trancar]);
+
+  const onIdioma = useCallback((codigo) => {
+    aplicar_idioma(codigo, true);
+    setIdioma(codigo);
+  }, []);
+  const onTema = () => setTema(escuro ? 'claro' : 'escuro');
+
+  const onFicha = useCallback((id) => {
+    setNovaDe(id);
+    setTela('contas');
+  }, []);
+  const onVistaCofre = useCallback(
+    (vista) => {
+      if (trancas === trancasAgora.current) setCofre(vista);
+    },
+    [trancas],
+  );
+  const onConta = useCallback((conta) => {
+    setCofre((c) => {
+      if (c === null || !c.contas.some((x) => x.id === conta.id)) return c;
+      return { ...c, contas: c.contas.map((x) => (x.id === conta.id ? conta : x)) };
+    });
+  }, []);
+  const onSobre = useCallback(() => {
+    pedir_sobre().then(setSobre, nada);
+  }, []);
+  const onContas = useCallback(() => setTela('contas'), []);
+  const onGuia = useCallback(() => setTela('guia'), []);
+
+  const provedor = useMemo(
+    () => (id) => dados?.provedores.find((p) => p.id === id),
+    [dados],
+  );
+  const provas = busca?.resultado?.achados ?? SEM_PROVAS;
+
+  let palco;
+  if (dados === null) palco = <Carregando />;
+  else if (tela === 'guia') {
+    palco = <TelaGuia dados={dados} versao={sobre?.catalogo_versao ?? ''} onFicha={onFicha} />;
+  } else if (tela === 'contas') {
+    palco = (
+      <TelaContas
+        dados={dados}
+        sobre={sobre}
+        cofre={cofre}
+        onVistaCofre={onVistaCofre}
+        aberta={aberta}
+        onAbrir={setAberta}
+        novaDe={novaDe}
+        onNovaDe={setNovaDe}
+        onConta={onConta}
+        provedor={provedor}
+        provas={provas}
+        onSobre={onSobre}
+      />
+    );
+  } else if (tela === 'provas') {
+    palco = (
+      <TelaProvas
+        sobre={sobre}
+        cofre={cofre}
+        dados={dados}
+        busca={busca}
+        onBusca={setBusca}
+        onContas={onContas}
+      />
+    );
+  } else {
+    palco = <TelaInvadida dados={dados} onGuia={onGuia} />;
+  }
+
+  return (
+    <div className="app">
+      <BarraTitulo
+        idioma={idioma}
+        onIdioma={onIdioma}
+        escuro={escuro}
+        onTema={onTema}
+        cofreAberto={cofre !== null}
+        onTrancar={trancar}
+      />
+      <div className="body">
+        <MenuLateral tela={tela} onTela={setTela} cofre={cofre} versao={sobre?.versao ?? ''} />
+        <main className="stage">{palco}</main>
+      </div>
+    </div>
+  );
+}
