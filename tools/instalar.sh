@@ -12,8 +12,9 @@ PACOTES=(
   libargon2-dev libsodium-dev libicu-dev libbrotli-dev
   # window and web view
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  # screens and their browser tests
-  nodejs npm chromium
+  # screens and their browser tests; Japanese text has no embedded font and
+  # falls back to the system's CJK font
+  nodejs npm chromium fonts-noto-cjk
   # tests: independent vault implementation, window smoke test; ripgrep for `make bench`
   python3 python3-argon2 python3-nacl xvfb x11-utils xdotool imagemagick ripgrep
   dbus-x11 at-spi2-core
