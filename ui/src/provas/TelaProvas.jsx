@@ -1,4 +1,229 @@
-// Stand-in: the screen's own module replaces this one.
-export function TelaProvas() {
-  return <section className="screen active" />;
+import { useEffect, useRef, useState } from 'react';
+import { buscar_provas, cancelar, escolher_pastas, ouvir_busca } from '../comandos/comandos.js';
+import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+import { CartaoResultado } from './CartaoResultado.jsx';
+import { ListaPastas } from './ListaPastas.jsx';
+import {
+  acrescentar_pastas,
+  pastas_iniciais,
+  separar_termos,
+  termos_iniciais,
+  texto_da_recusa,
+} from './termos.js';
+
+// The start button gives way to Cancel at the same spot; a click on Cancel this
+// soon after the start is the second half of a double click on the start.
+const TEMPO_CLIQUE_DUPLO = 500;
+
+const EXEMPLO_TERMO = 'maria.souza@gmail.com';
+
+// The error box's text, worked out once when the error arrives; a cancel has none.
+function texto_erro_busca(erro) {
+  switch (erro?.erro) {
+    case 'cancelado':
+      return null;
+    case 'sem_termos':
+      return traduzir('erro-busca-sem-termos', { minimo: erro.minimo });
+    case 'sem_pastas':
+      return traduzir('erro-busca-sem-pastas');
+    default:
+      return texto_da_recusa(erro);
+  }
+}
+
+function LinhaProgresso({ progresso }) {
+  if (!progresso) return traduzir('provas-comecando');
+  const arquivos = traduzir('cli-arquivos', {
+    n: progresso.arquivos,
+    qtd: formatar_numero(progresso.arquivos),
+  });
+  return (
+    <>
+      {arquivos} · <span dir="ltr">{progresso.atual}</span>
+    </>
+  );
+}
+
+export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
+  const [termos, setTermos] = useState(() => termos_iniciais(cofre));
+  const [pastas, setPastas] = useState(() => pastas_iniciais(sobre));
+  const [buscando, setBuscando] = useState(false);
+  const [progresso, setProgresso] = useState(null);
+  const [erro, setErro] = useState(null);
+  // When the running search started (null while idle): one search per click,
+  // however fast the clicks come.
+  const inicio = useRef(null);
+  const mostrada = useRef(true);
+
+  useEffect(() => {
+    mostrada.current = true;
+    return () => {
+      mostrada.current = false;
+    };
+  }, []);
+
+  useEffect(() => {
+    const inicial = pastas_iniciais(sobre);
+    if (inicial.length > 0) setPastas((lista) => (lista.length === 0 ? inicial : lista));
+  }, [sobre]);
+
+  useEffect(() => {
+    let ativa = true;
+    let encerrar = null;
+    ouvir_busca((payload) => {
+      if (ativa) setProgresso(payload);
+    }).then(
+      (fim) => {
+        if (typeof fim !== 'function') return;
+        if (ativa) encerrar = fim;
+        else fim();
+      },
+      () => {},
+    );
+    return () => {
+      ativa = false;
+      if (encerrar) encerrar();
+    };
+  }, []);
+
+  async function adicionar() {
+    let escolhidas;
+    try {
+      escolhidas = await escolher_pastas(traduzir('provas-escolher'));
+    } catch {
+      return;
+    }
+    if (Array.isArray(escolhidas)) setPastas((lista) => acrescentar_pastas(lista, escolhidas));
+  }
+
+  async function procurar() {
+    if (inicio.current !== null) return;
+    inicio.current = performance.now();
+    setErro(null);
+    setProgresso(null);
+    setBuscando(true);
+    try {
+      const resposta = await buscar_provas(pastas, separar_termos(termos));
+      onBusca(resposta);
+    } catch (e) {
+      // A search that ends after the screen was left keeps its error to itself.
+      if (mostrada.current) setErro(texto_erro_busca(e));
+    } finally {
+      inicio.current = null;
+      setBuscando(false);
+    }
+  }
+
+  function cancelar_busca(evento) {
+    const recente =
+      inicio.current !== null && performance.now() - inicio.current < TEMPO_CLIQUE_DUPLO;
+    if (evento.detail > 1 || recente) return;
+    cancelar().catch(() => {});
+  }
+
+  const pode_procurar = termos.trim() !== '' && pastas.length > 0;
+  const provedores = dados?.provedores ?? [];
+
+  return (
+    <section className="screen active">
+      <div className="scroll">
+        <div className="wrap">
+          <div className="eyebrow">{traduzir('nav-provas')}</div>
+          <h1 className="h1">{traduzir('provas-titulo')}</h1>
+          <p className="lead">{traduzir('provas-lead')}</p>
+
+          <div className="card bloco">
+            <label className="rotulo" htmlFor="termos">
+              {traduzir('provas-termos')}
+            </label>
+            <textarea
+              id="termos"
+              className="entrada area"
+              rows={3}
+              spellCheck={false}
+              dir="ltr"
+              placeholder={EXEMPLO_TERMO}
+              value={termos}
+              onChange={(e) => setTermos(e.target.value)}
+            />
+            {!cofre && (
+              <p className="muted small">
+                {traduzir('provas-com-cofre')}{' '}
+                <button type="button" className="link" onClick={onContas}>
+                  {traduzir('provas-abrir-cofre')}
+                </button>
+              </p>
+            )}
+            <span className="rotulo" style={{ marginTop: 6 }}>
+              {traduzir('provas-onde')}
+            </span>
+            <ListaPastas
+              pastas={pastas}
+              onTirar={(pasta) => setPastas((lista) => lista.filter((p) => p !== pasta))}
+            />
+            <div className="acoes">
+              <button
+                type="button"
+                className="btn btn-outline"
+                disabled={buscando}
+                onClick={adicionar}
+              >
+                <Icone i="folder-plus" s={16} />
+                {traduzir('provas-adicionar')}
+              </button>
+              <span className="muted small">{traduzir('provas-dica')}</span>
+            </div>
+          </div>
+
+          {buscando && (
+            <div className="card bloco">
+              <div className="bar">
+                <i style={{ width: '100%', opacity: 0.35 }} />
+              </div>
+              <div
+                className="muted small mono"
+                style={{ whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' }}
+              >
+                <LinhaProgresso progresso={progresso} />
+              </div>
+            </div>
+          )}
+
+          {erro && (
+            <div className="erro-box" role="alert">
+              <Icone i="octagon-alert" s={16} />
+              <span dir="auto">{erro}</span>
+            </div>
+          )}
+
+          {busca && !buscando && <CartaoResultado busca={busca} provedores={provedores} />}
+        </div>
+      </div>
+      <div className="foot">
+        <div className="foot-note">
+          <Icone i="shield-check" s={15} />
+          {traduzir('provas-rodape')}
+        </div>
+        <div className="end">
+          {buscando ? (
+            <button key="cancelar" type="button" className="btn btn-outline" onClick={cancelar_busca}>
+              {traduzir('cancelar')}
+            </button>
+          ) : (
+            <button
+              key="procurar"
+              type="button"
+              className="btn btn-primary btn-lg"
+              disabled={!pode_procurar}
+              onClick={procurar}
+            >
+              <Icone i="file-search" s={16} />
+              {traduzir('provas-procurar')}
+            </button>
+          )}
+        </div>
+      </div>
+    </section>
+  );
 }

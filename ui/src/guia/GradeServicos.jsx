@@ -1,0 +1,53 @@
+import { formatar_data, traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+import { icone_categoria } from './tabelas.js';
+
+function Cartao({ icone, titulo, sub, onClick }) {
+  return (
+    <button type="button" className="serv card" onClick={onClick}>
+      <span className="serv-ic">
+        <Icone i={icone} s={20} />
+      </span>
+      <b>{titulo}</b>
+      <small>{sub}</small>
+    </button>
+  );
+}
+
+// Every catalogue service, then the card for any other service.
+export function GradeServicos({ provedores, versao, onEscolher }) {
+  return (
+    <section className="screen active">
+      <div className="scroll">
+        <div className="wrap wide">
+          <div className="eyebrow">{traduzir('nav-guia')}</div>
+          <h1 className="h1">{traduzir('guia-titulo')}</h1>
+          <p className="lead">{traduzir('guia-lead')}</p>
+          <div className="servicos">
+            {provedores.map((p) => (
+              <Cartao
+                key={p.id}
+                icone={icone_categoria(p.categoria)}
+                titulo={p.nome}
+                sub={p.inclui}
+                onClick={() => onEscolher(p.id)}
+              />
+            ))}
+            <Cartao
+              icone="plus"
+              titulo={traduzir('ficha-outro-servico')}
+              sub={traduzir('guia-outro-sub')}
+              onClick={() => onEscolher('outro')}
+            />
+          </div>
+        </div>
+      </div>
+      <div className="foot">
+        <div className="foot-note">
+          <Icone i="shield-check" s={15} />
+          {traduzir('guia-rodape', { data: formatar_data(versao) })}
+        </div>
+      </div>
+    </section>
+  );
+}

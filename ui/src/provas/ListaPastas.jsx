@@ -1,0 +1,32 @@
+import { traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+
+// The folders to search, in the order they will be sent.
+export function ListaPastas({ pastas, onTirar }) {
+  const tirar = traduzir('provas-tirar');
+  return (
+    <div className="lista" style={{ padding: 0 }}>
+      {pastas.map((pasta) => (
+        <div key={pasta} className="linha vazia">
+          <span className="linha-ic">
+            <Icone i="folder-open" s={18} />
+          </span>
+          <div className="linha-t">
+            <small className="mono" dir="ltr">
+              {pasta}
+            </small>
+          </div>
+          <button
+            type="button"
+            className="xbtn"
+            aria-label={tirar}
+            title={tirar}
+            onClick={() => onTirar(pasta)}
+          >
+            <Icone i="x" s={14} />
+          </button>
+        </div>
+      ))}
+    </div>
+  );
+}
