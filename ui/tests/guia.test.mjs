@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { adiado, usar_navegador } from './apoio/navegador.mjs';
-import { CAMPOS, CATALOGO, dados_falsos, frase, ir_para, respostas_base, texto, glifo } from './telas_comum.mjs';
+import { CAMPOS, CATALOGO, dados_falsos, frase, ir_para, respostas_base, texto, glifo, fotos } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 
@@ -77,8 +77,9 @@ test('every service and situation offers the official links of the table, each o
       );
       assert.deepEqual(visto, esperado, `${provedor.id} ${situacao}`);
       for (let n = 0; n < tipos.length; n++) {
+        const vezes = ponte.de('abrir_link').length + 1;
         await botoes.nth(n).click();
-        const chamada = await ponte.esperar('abrir_link', { vezes: ponte.de('abrir_link').length + 1 });
+        const chamada = await ponte.esperar('abrir_link', { vezes });
         assert.deepEqual(chamada.args, { url: provedor.links[tipos[n]] });
       }
       // The steps as the catalogue reply gives them, in its order.
@@ -197,20 +198,17 @@ test('demonstration mode: the grid, a service and the general page, in Portugues
     const { page, falhas } = await nav.abrir({ local: idioma, armazenamento: { idioma } });
     await cartoes(page).first().waitFor();
     assert.equal(await cartoes(page).count(), CATALOGO.provedores.length + 1);
-    await nav.foto(page, `guia-grade-${idioma}-claro`, { tema: 'light' });
-    await nav.foto(page, `guia-grade-${idioma}-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `guia-grade-${idioma}`);
     await cartoes(page).nth(0).click();
     await page.locator('.sits .sit').nth(2).click();
     assert.equal(
       await texto(page.locator('.card.bloco .acoes button').first()),
       `${frase(idioma, 'papel-abrir-invadida')} `,
     );
-    await nav.foto(page, `guia-servico-${idioma}-claro`, { tema: 'light' });
-    await nav.foto(page, `guia-servico-${idioma}-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `guia-servico-${idioma}`);
     await voltar(page).click();
     await cartoes(page).last().click();
-    await nav.foto(page, `guia-outro-${idioma}-claro`, { tema: 'light' });
-    await nav.foto(page, `guia-outro-${idioma}-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `guia-outro-${idioma}`);
     assert.deepEqual(falhas, []);
   }
 });

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { usar_navegador } from './apoio/navegador.mjs';
-import { contagem, dados_falsos, frase, ir_para, respostas_base, texto, glifo } from './telas_comum.mjs';
+import { contagem, dados_falsos, frase, ir_para, respostas_base, texto, glifo, fotos } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 
@@ -93,8 +93,12 @@ test('"Copied" only once the message is on the clipboard', async () => {
     ['recusa', false, 'copiar', [], true],
     ['ausente', false, 'copiar', [], true],
   ];
+  const { page, falhas } = await abrir_invadida();
   for (const [area, comando, botao, copiado, selecionada] of casos) {
-    const { page, falhas } = await abrir_invadida();
+    // A fresh screen: back from another one.
+    await ir_para(page, 'guia');
+    await ir_para(page, 'invadida');
+    await page.evaluate(() => getSelection().removeAllRanges());
     await trocar_area(page, area, comando);
     assert.equal((await texto(copiar(page))).trim(), frase('pt-BR', 'copiar'));
     await copiar(page).click();
@@ -106,8 +110,8 @@ test('"Copied" only once the message is on the clipboard', async () => {
     assert.deepEqual(await page.evaluate(() => window.__copiado__), copiado, caso);
     const selecao = await page.evaluate(() => getSelection().toString());
     assert.equal(selecao, selecionada ? mensagem : '', caso);
-    assert.deepEqual(falhas, []);
   }
+  assert.deepEqual(falhas, []);
 });
 
 test('the real clipboard gets the message in the language shown at the click', async () => {
@@ -127,40 +131,35 @@ test('the real clipboard gets the message in the language shown at the click', a
 });
 
 test('the scam guide opens through abrir_link at the product site, in the language shown', async () => {
-  const caminhos = { 'pt-BR': '', 'pt-PT': '/pt-pt', en: '/en', ja: '/ja', ar: '/ar' };
+  const caminhos = { 'pt-BR': '', 'pt-PT': '/pt-pt', en: '/en', ja: '/ja', ar: '/ar', de: '/de' };
+  const { page, ponte, falhas } = await abrir_invadida({ ponte: { respostas: respostas_base({ abrir_link: null }) } });
   const bases = new Set();
   for (const [idioma, caminho] of Object.entries(caminhos)) {
-    const { page, ponte, falhas } = await abrir_invadida({
-      ponte: { respostas: respostas_base({ abrir_link: null }) },
-      armazenamento: { idioma },
-    });
+    await page.locator('.tb-lang select').selectOption(idioma);
+    await page.waitForFunction((i) => document.documentElement.lang === i, idioma);
+    const vezes = ponte.de('abrir_link').length + 1;
     await page.click('.card.bloco .link');
-    const { url } = (await ponte.esperar('abrir_link')).args;
+    const { url } = (await ponte.esperar('abrir_link', { vezes })).args;
     const sufixo = `${caminho}/guias/golpe-de-recuperacao-de-conta`;
     assert.ok(url.endsWith(sufixo), `${idioma}: ${url}`);
     const base = url.slice(0, -sufixo.length);
     assert.match(base, /^https:\/\/[^/]+$/, idioma);
     bases.add(base);
-    assert.deepEqual(falhas, []);
   }
   assert.equal(bases.size, 1);
+  assert.deepEqual(falhas, []);
 });
 
 test('the footer counts the services, and its button leads to the guide grid', async () => {
   const um = dados_falsos();
   um.provedores = um.provedores.slice(0, 1);
-  const casos = [
-    ['pt-BR', dados_falsos(), 12],
-    ['pt-BR', um, 1],
-    ['ar', dados_falsos(), 12],
-    ['ar', um, 1],
-  ];
-  for (const [idioma, dados, n] of casos) {
-    const { page, falhas } = await abrir_invadida({
-      ponte: { respostas: respostas_base({ dados }) },
-      armazenamento: { idioma },
-    });
-    assert.equal(await texto(page.locator('.foot-note')), contagem(idioma, 'invadida-rodape', n), `${idioma} ${n}`);
+  for (const [dados, n] of [[dados_falsos(), 12], [um, 1]]) {
+    const { page, falhas } = await abrir_invadida({ ponte: { respostas: respostas_base({ dados }) } });
+    for (const idioma of ['pt-BR', 'ar']) {
+      await page.locator('.tb-lang select').selectOption(idioma);
+      const esperado = contagem(idioma, 'invadida-rodape', n);
+      await page.waitForFunction((t) => document.querySelector('.foot-note').textContent === t, esperado);
+    }
     assert.equal(await page.locator('.foot svg.flip').count(), 1);
     await page.click('.foot .end .btn-primary');
     await page.locator('.servicos .serv').first().waitFor();
@@ -174,10 +173,10 @@ test('demonstration mode: the checklist in Portuguese and Arabic, light and dark
     const { page, falhas } = await abrir_invadida({ local: idioma, armazenamento: { idioma } });
     await marcadores(page).nth(0).click();
     await marcadores(page).nth(1).click();
-    await nav.foto(page, `invadida-${idioma}-claro`, { tema: 'light' });
-    await nav.foto(page, `invadida-${idioma}-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `invadida-${idioma}`);
+    await copiar(page).click();
     await page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
-    await nav.foto(page, `invadida-${idioma}-fim-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `invadida-fim-${idioma}`);
     assert.deepEqual(falhas, []);
   }
 });

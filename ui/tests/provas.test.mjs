@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { adiado, recusar, usar_navegador } from './apoio/navegador.mjs';
-import { contagem, frase, ir_para, respostas_base, SOBRE, texto, glifo } from './telas_comum.mjs';
+import { contagem, frase, ir_para, respostas_base, SOBRE, texto, glifo, fotos } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 
@@ -46,8 +46,8 @@ const achado = (extra) => ({
   ...extra,
 });
 
-async function abrir_provas(respostas = {}, opcoes = {}) {
-  const aberto = await nav.abrir({ ponte: { respostas: respostas_base(respostas), ...opcoes.ponte }, ...opcoes });
+async function abrir_provas(respostas = {}, { operacoes, ...opcoes } = {}) {
+  const aberto = await nav.abrir({ ponte: { respostas: respostas_base(respostas), operacoes }, ...opcoes });
   await ir_para(aberto.page, 'provas');
   return aberto;
 }
@@ -86,7 +86,7 @@ test('the terms box is cut at line feeds, commas and semicolons, and only there'
 test('folders: documents first, a dialog adds new ones in order, each once; without any the search cannot start', async () => {
   const { page, ponte, falhas } = await abrir_provas(
     { buscar_provas: resultado([]) },
-    { ponte: { operacoes: { 'dialog|open': ['/mnt/usb/takeout', SOBRE.documentos, '/home/ana/Mail', '/mnt/usb/takeout'] } } },
+    { operacoes: { 'dialog|open': ['/mnt/usb/takeout', SOBRE.documentos, '/home/ana/Mail', '/mnt/usb/takeout'] } },
   );
   const pastas = () => page.locator(sel.pastas).allTextContents();
   assert.deepEqual(await pastas(), [SOBRE.documentos]);
@@ -158,25 +158,33 @@ test('progress: "starting" until the first event, then the file count and the cu
   assert.deepEqual(falhas, []);
 });
 
-test('a double click on "Search" sends one search and no cancel', async () => {
-  const busca = adiado();
-  const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null });
-  await page.fill(sel.termos, 'ana@exemplo.com');
-  await page.dblclick(sel.procurar);
-  // Two quick single clicks, as a hurried person gives them, do the same.
-  await page.mouse.click(...(await centro(page, sel.cancelar)));
-  await page.waitForTimeout(300);
-  assert.equal(ponte.de('buscar_provas').length, 1);
-  assert.equal(ponte.de('cancelar').length, 0);
-  assert.equal(await page.locator(sel.cancelar).count(), 1);
-  // A deliberate click later still cancels.
-  await page.waitForTimeout(400);
-  await page.click(sel.cancelar);
-  await ponte.esperar('cancelar');
-  busca.recusar({ erro: 'cancelado' });
-  await page.locator(sel.procurar).waitFor();
-  assert.equal(ponte.de('buscar_provas').length, 1);
-  assert.deepEqual(falhas, []);
+test('a double click on "Search", or two quick clicks, send one search and no cancel', async () => {
+  const cliques = {
+    duplo: (page) => page.dblclick(sel.procurar),
+    dois_rapidos: async (page) => {
+      const [x, y] = await centro(page, sel.procurar);
+      await page.mouse.click(x, y);
+      await page.mouse.click(x, y);
+    },
+  };
+  for (const [nome, clicar] of Object.entries(cliques)) {
+    const busca = adiado();
+    const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null });
+    await page.fill(sel.termos, 'ana@exemplo.com');
+    await clicar(page);
+    await page.waitForTimeout(300);
+    assert.equal(ponte.de('buscar_provas').length, 1, nome);
+    assert.equal(ponte.de('cancelar').length, 0, nome);
+    assert.equal(await page.locator(sel.cancelar).count(), 1, nome);
+    // A deliberate click later still cancels.
+    await page.waitForTimeout(400);
+    await page.click(sel.cancelar);
+    await ponte.esperar('cancelar');
+    busca.recusar({ erro: 'cancelado' });
+    await page.locator(sel.procurar).waitFor();
+    assert.equal(ponte.de('buscar_provas').length, 1, nome);
+    assert.deepEqual(falhas, []);
+  }
 });
 
 async function centro(page, seletor) {
@@ -362,7 +370,7 @@ test('demonstration mode: a whole search with the sample findings, in Portuguese
     await page.locator(sel.pastas).nth(1).waitFor();
     await page.click(sel.procurar);
     await page.waitForFunction((s) => /\d/.test(document.querySelector(s)?.textContent ?? ''), sel.progresso);
-    await nav.foto(page, `provas-buscando-${idioma}`);
+    await fotos(nav, page, `provas-buscando-${idioma}`);
     await page.locator(sel.itens).nth(3).waitFor({ timeout: 10000 });
     assert.equal(await texto(page.locator(`${sel.cabecalho} b`)), contagem(idioma, 'provas-achadas', 4));
     assert.deepEqual(await page.locator(`${sel.itens} .item-t b`).allTextContents(), [
@@ -371,13 +379,12 @@ test('demonstration mode: a whole search with the sample findings, in Portuguese
       frase(idioma, 'ex-assunto-seguranca'),
       'anotacoes.txt',
     ]);
-    await nav.foto(page, `provas-resultado-${idioma}-claro`, { tema: 'light' });
-    await nav.foto(page, `provas-resultado-${idioma}-escuro`, { tema: 'dark' });
+    await fotos(nav, page, `provas-resultado-${idioma}`);
     await page.fill(sel.termos, 'abc');
     await page.click(sel.procurar);
     await page.locator(sel.erro).waitFor();
     assert.equal(await texto(page.locator(`${sel.erro} span`)), frase(idioma, 'erro-busca-sem-termos', { minimo: 5 }));
-    await nav.foto(page, `provas-erro-${idioma}`, { tema: 'light' });
+    await fotos(nav, page, `provas-erro-${idioma}`);
     assert.deepEqual(falhas, []);
   }
 });
@@ -399,18 +406,21 @@ test('with a vault open the box starts with its accounts\' identifiers; the docu
   assert.equal(await page.locator(sel.procurar).isDisabled(), true);
 
   // Later changes of the vault leave the text alone; the facts bring the folder.
-  const mais = { ...cofre, contas: [...cofre.contas, conta('e5', 'conta.tres')] };
-  await montar({ sobre: SOBRE, cofre: mais, dados: { provedores: [] }, busca: null });
+  const atualizar = (mudancas) => page.evaluate((m) => window.atualizar(m), mudancas);
+  await atualizar({ cofre: { ...cofre, contas: [...cofre.contas, conta('e5', 'conta.tres')] } });
+  await page.waitForTimeout(100);
+  assert.equal(await page.inputValue(sel.termos), 'conta.um\nconta.dois');
+  await atualizar({ sobre: SOBRE });
   await page.locator(sel.pastas).first().waitFor();
   assert.equal(await page.inputValue(sel.termos), 'conta.um\nconta.dois');
   assert.deepEqual(await page.locator(sel.pastas).allTextContents(), [SOBRE.documentos]);
 
   // Emptied by hand, the list stays empty until the facts are replaced.
   await page.click(sel.tirar);
-  await montar({ sobre: SOBRE, cofre: mais, dados: { provedores: [] }, busca: null });
+  await atualizar({ busca: resultado([]) });
   await page.waitForTimeout(100);
   assert.deepEqual(await page.locator(sel.pastas).allTextContents(), []);
-  await montar({ sobre: { ...SOBRE }, cofre: mais, dados: { provedores: [] }, busca: null });
+  await atualizar({ sobre: { ...SOBRE, versao: '0.1.2' } });
   await page.locator(sel.pastas).first().waitFor();
   assert.deepEqual(await page.locator(sel.pastas).allTextContents(), [SOBRE.documentos]);
   assert.deepEqual(falhas, []);

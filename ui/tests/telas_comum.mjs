@@ -103,3 +103,16 @@ export const texto = (locator) => locator.evaluate((e) => e.textContent);
 
 // Whether an icon's class list names this glyph.
 export const glifo = (classes, nome) => (classes ?? '').split(/\s+/).includes(`lucide-${nome}`);
+
+// Screenshots of the page as it stands, in the light and the dark theme,
+// switched by the title bar's theme button as a person does.
+export async function fotos(nav, page, nome) {
+  for (const [tema, escuro] of [['claro', false], ['escuro', true]]) {
+    const agora = await page.evaluate(() => document.documentElement.classList.contains('dark'));
+    if (agora !== escuro) {
+      await page.locator('.tb-actions .tb-btn').last().click();
+      await page.waitForFunction((e) => document.documentElement.classList.contains('dark') === e, escuro);
+    }
+    await nav.foto(page, `${nome}-${tema}`);
+  }
+}

@@ -13,21 +13,36 @@ const TELAS = { guia: TelaGuia, invadida: TelaInvadida, provas: TelaProvas };
 const CALLBACKS = ['onBusca', 'onContas', 'onFicha', 'onGuia'];
 const raiz = createRoot(document.getElementById('root'));
 
+let atual = null;
+
+function desenhar() {
+  const { Tela, props } = atual;
+  raiz.render(
+    <div className="app">
+      <header className="titlebar" />
+      <div className="body">
+        <main className="stage">
+          <Tela {...props} />
+        </main>
+      </div>
+    </div>,
+  );
+}
+
 window.__chamadas__ = [];
+// Mounts a screen afresh.
 window.montar = (tela, props, idioma = 'pt-BR') => {
   aplicar_idioma(idioma, false);
   const todas = { ...props };
   for (const nome of CALLBACKS) {
     todas[nome] = (...args) => window.__chamadas__.push([nome, ...args]);
   }
-  const Tela = TELAS[tela];
-  raiz.render(
-    <div className="app">
-      <div className="body">
-        <main className="stage">
-          <Tela {...todas} />
-        </main>
-      </div>
-    </div>,
-  );
+  atual = { Tela: TELAS[tela], props: todas };
+  desenhar();
+};
+// Gives the mounted screen new values for some properties; the others keep
+// their identity, as the frame's do.
+window.atualizar = (mudancas) => {
+  atual = { ...atual, props: { ...atual.props, ...mudancas } };
+  desenhar();
 };
