@@ -206,6 +206,8 @@ test('demonstration mode: the grid, a service and the general page, in Portugues
       `${frase(idioma, 'papel-abrir-invadida')} `,
     );
     await fotos(nav, page, `guia-servico-${idioma}`);
+    await page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
+    await fotos(nav, page, `guia-servico-fim-${idioma}`);
     await voltar(page).click();
     await cartoes(page).last().click();
     await fotos(nav, page, `guia-outro-${idioma}`);

@@ -55,8 +55,14 @@ test('seven steps in order; a tick by mouse or Space, and again to untick', asyn
   const textos = await marcadores(page).locator('p').allTextContents();
   assert.deepEqual(
     textos,
-    [1, 2, 3, 4, 5, 6, 7].map((n) => `${frase('pt-BR', `invadida-${n}`)}. ${frase('pt-BR', `invadida-${n}-sub`)}`),
+    [1, 2, 3, 4, 5, 6, 7].map((n) => {
+      const titulo = frase('pt-BR', `invadida-${n}`);
+      // A title that is a question keeps its own mark.
+      const ponto = /[?]$/.test(titulo) ? '' : '.';
+      return `${titulo}${ponto} ${frase('pt-BR', `invadida-${n}-sub`)}`;
+    }),
   );
+  assert.match(textos[6], /\? /);
   const marcas = () => marcadores(page).evaluateAll((ms) => ms.map((m) => m.getAttribute('aria-checked')));
   const todas = (marcadas) => Array.from({ length: 7 }, (_, i) => String(marcadas.includes(i)));
 

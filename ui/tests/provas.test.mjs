@@ -379,6 +379,7 @@ test('demonstration mode: a whole search with the sample findings, in Portuguese
       frase(idioma, 'ex-assunto-seguranca'),
       'anotacoes.txt',
     ]);
+    await page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
     await fotos(nav, page, `provas-resultado-${idioma}`);
     await page.fill(sel.termos, 'abc');
     await page.click(sel.procurar);

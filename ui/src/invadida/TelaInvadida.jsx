@@ -12,6 +12,11 @@ const GUIA_GOLPE = 'golpe-de-recuperacao-de-conta';
 
 const COR_SECUNDARIA = { color: 'rgb(var(--fg-2))' };
 
+// A step's title closes with a full stop, unless it already ends a sentence
+// ("Did you lose money?").
+const FIM_DE_FRASE = /[.!?…。！？؟]$/u;
+const com_ponto = (titulo) => (FIM_DE_FRASE.test(titulo) ? titulo : `${titulo}.`);
+
 function CartaoMensagem() {
   const [copiada, setCopiada] = useState(false);
   const mensagem = useRef(null);
@@ -98,7 +103,7 @@ export function TelaInvadida({ dados, onGuia }) {
                   setMarcas((atuais) => atuais.map((m, j) => (j === i ? valor : m)))
                 }
               >
-                <b>{traduzir(`invadida-${passo}`)}.</b> {traduzir(`invadida-${passo}-sub`)}
+                <b>{com_ponto(traduzir(`invadida-${passo}`))}</b> {traduzir(`invadida-${passo}-sub`)}
               </Marcador>
             ))}
           </div>
