@@ -3,11 +3,13 @@
 // facts arriving late) can be set up directly. Callbacks are recorded in
 // window.__chamadas__.
 import { createRoot } from 'react-dom/client';
-import '../../src/estilo/estilo.css';
 import { aplicar_idioma } from '../../src/idioma/idioma.js';
 import { TelaGuia } from '../../src/guia/TelaGuia.jsx';
 import { TelaInvadida } from '../../src/invadida/TelaInvadida.jsx';
 import { TelaProvas } from '../../src/provas/TelaProvas.jsx';
+
+// The program's stylesheet, so that the screen looks as it does in the window.
+import.meta.glob('../../src/estilo/estilo.css', { eager: true });
 
 const TELAS = { guia: TelaGuia, invadida: TelaInvadida, provas: TelaProvas };
 const CALLBACKS = ['onBusca', 'onContas', 'onFicha', 'onGuia'];
