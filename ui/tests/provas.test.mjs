@@ -90,7 +90,7 @@ test('folders: documents first, a dialog adds new ones in order, each once; with
   );
   const pastas = () => page.locator(sel.pastas).allTextContents();
   assert.deepEqual(await pastas(), [SOBRE.documentos]);
-  assert.equal(await page.locator('.lista .linha .mono').first().getAttribute('dir'), 'ltr');
+  assert.equal(await page.locator('.lista .linha .mono span').first().getAttribute('dir'), 'ltr');
 
   await page.click(sel.adicionar);
   await page.locator(sel.pastas).nth(2).waitFor();
@@ -217,10 +217,10 @@ test('findings of every kind: title, date, kind and service, path, glyph, and th
       const [sub, caminho] = i.querySelectorAll('.item-t small');
       return {
         titulo: i.querySelector('.item-t b').textContent,
-        dir: i.querySelector('.item-t b').getAttribute('dir'),
+        dir: i.querySelector('.item-t b > span').getAttribute('dir'),
         sub: sub.textContent,
         caminho: caminho.textContent,
-        dir_caminho: caminho.getAttribute('dir'),
+        dir_caminho: caminho.querySelector('span').getAttribute('dir'),
         icone: i.querySelector('.item-ic svg').getAttribute('class'),
       };
     }),

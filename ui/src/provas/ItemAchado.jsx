@@ -16,7 +16,8 @@ function linha_sub(achado, provedores) {
 }
 
 // One finding. Subject, name and path come from the person's files: they are
-// shown as text and isolated for direction.
+// shown as text and isolated for direction, while the lines themselves keep
+// the screen's alignment.
 export function ItemAchado({ achado, provedores }) {
   const titulo = achado.assunto ?? achado.nome;
   return (
@@ -25,10 +26,12 @@ export function ItemAchado({ achado, provedores }) {
         <Icone i={icone_do_tipo(achado.tipo)} s={16} />
       </span>
       <div className="item-t">
-        <b dir="auto">{titulo}</b>
-        <small dir="auto">{linha_sub(achado, provedores)}</small>
-        <small className="mono" dir="ltr">
-          {achado.caminho}
+        <b>
+          <span dir="auto">{titulo}</span>
+        </b>
+        <small>{linha_sub(achado, provedores)}</small>
+        <small className="mono">
+          <span dir="ltr">{achado.caminho}</span>
         </small>
       </div>
       <button

@@ -12,8 +12,8 @@ export function ListaPastas({ pastas, onTirar }) {
             <Icone i="folder-open" s={18} />
           </span>
           <div className="linha-t">
-            <small className="mono" dir="ltr">
-              {pasta}
+            <small className="mono">
+              <span dir="ltr">{pasta}</span>
             </small>
           </div>
           <button

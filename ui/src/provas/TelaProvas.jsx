@@ -193,7 +193,9 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
           {erro && (
             <div className="erro-box" role="alert">
               <Icone i="octagon-alert" s={16} />
-              <span dir="auto">{erro}</span>
+              <div>
+                <span dir="auto">{erro}</span>
+              </div>
             </div>
           )}
 
