@@ -1,5 +1,6 @@
 import { formatar_data, traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
+import { Esqueleto } from './Esqueleto.jsx';
 import { icone_categoria } from './tabelas.js';
 
 function Cartao({ icone, titulo, sub, onClick }) {
@@ -17,37 +18,35 @@ function Cartao({ icone, titulo, sub, onClick }) {
 // Every catalogue service, then the card for any other service.
 export function GradeServicos({ provedores, versao, onEscolher }) {
   return (
-    <section className="screen active">
-      <div className="scroll">
-        <div className="wrap wide">
-          <div className="eyebrow">{traduzir('nav-guia')}</div>
-          <h1 className="h1">{traduzir('guia-titulo')}</h1>
-          <p className="lead">{traduzir('guia-lead')}</p>
-          <div className="servicos">
-            {provedores.map((p) => (
-              <Cartao
-                key={p.id}
-                icone={icone_categoria(p.categoria)}
-                titulo={p.nome}
-                sub={p.inclui}
-                onClick={() => onEscolher(p.id)}
-              />
-            ))}
-            <Cartao
-              icone="plus"
-              titulo={traduzir('ficha-outro-servico')}
-              sub={traduzir('guia-outro-sub')}
-              onClick={() => onEscolher('outro')}
-            />
-          </div>
-        </div>
-      </div>
-      <div className="foot">
+    <Esqueleto
+      larga
+      sobretitulo={traduzir('nav-guia')}
+      titulo={traduzir('guia-titulo')}
+      lead={traduzir('guia-lead')}
+      rodape={
         <div className="foot-note">
           <Icone i="shield-check" s={15} />
           {traduzir('guia-rodape', { data: formatar_data(versao) })}
         </div>
+      }
+    >
+      <div className="servicos">
+        {provedores.map((p) => (
+          <Cartao
+            key={p.id}
+            icone={icone_categoria(p.categoria)}
+            titulo={p.nome}
+            sub={p.inclui}
+            onClick={() => onEscolher(p.id)}
+          />
+        ))}
+        <Cartao
+          icone="plus"
+          titulo={traduzir('ficha-outro-servico')}
+          sub={traduzir('guia-outro-sub')}
+          onClick={() => onEscolher('outro')}
+        />
       </div>
-    </section>
+    </Esqueleto>
   );
 }

@@ -1,6 +1,8 @@
 import { abrir_link } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
+import { Esqueleto } from './Esqueleto.jsx';
+import { RodapeGuia } from './RodapeGuia.jsx';
 import { SITUACOES, links_da_situacao } from './tabelas.js';
 
 const COR_SECUNDARIA = { color: 'rgb(var(--fg-2))' };
@@ -96,48 +98,31 @@ export function PaginaServico({ provedor, campos, situacao, onSituacao, onVoltar
   const passos = provedor.passos?.[situacao] ?? [];
   const dicas = provedor.dicas ?? [];
   return (
-    <section className="screen active">
-      <div className="scroll">
-        <div className="wrap">
-          <div className="eyebrow">
-            {traduzir('nav-guia')} · {provedor.nome}
+    <Esqueleto
+      sobretitulo={`${traduzir('nav-guia')} · ${provedor.nome}`}
+      titulo={provedor.nome}
+      lead={provedor.inclui}
+      rodape={
+        <RodapeGuia grande onVoltar={onVoltar} onMontar={() => onFicha(provedor.id)}>
+          <div className="foot-note">
+            <Icone i="shield-check" s={15} />
+            {traduzir('guia-so-oficial', { servico: provedor.nome })}
           </div>
-          <h1 className="h1">{provedor.nome}</h1>
-          <p className="lead">{provedor.inclui}</p>
-          <Abas situacao={situacao} onSituacao={onSituacao} />
-          <div className="card bloco">
-            <ol className="passos-ol">
-              {passos.map((passo, i) => (
-                <li key={i}>{passo}</li>
-              ))}
-            </ol>
-            <BotoesLinks provedor={provedor} situacao={situacao} />
-            <p className="muted small">{traduzir('ficha-prazo', { prazo: provedor.prazo })}</p>
-          </div>
-          <Perguntas provedor={provedor} campos={campos} />
-          {dicas.length > 0 && <Dicas dicas={dicas} />}
-        </div>
+        </RodapeGuia>
+      }
+    >
+      <Abas situacao={situacao} onSituacao={onSituacao} />
+      <div className="card bloco">
+        <ol className="passos-ol">
+          {passos.map((passo, i) => (
+            <li key={i}>{passo}</li>
+          ))}
+        </ol>
+        <BotoesLinks provedor={provedor} situacao={situacao} />
+        <p className="muted small">{traduzir('ficha-prazo', { prazo: provedor.prazo })}</p>
       </div>
-      <div className="foot">
-        <button type="button" className="btn btn-ghost" onClick={onVoltar}>
-          <Icone i="arrow-left" s={16} className="flip" />
-          {traduzir('guia-outros')}
-        </button>
-        <div className="foot-note">
-          <Icone i="shield-check" s={15} />
-          {traduzir('guia-so-oficial', { servico: provedor.nome })}
-        </div>
-        <div className="end">
-          <button
-            type="button"
-            className="btn btn-primary btn-lg"
-            onClick={() => onFicha(provedor.id)}
-          >
-            {traduzir('guia-montar')}
-            <Icone i="arrow-right" s={16} className="flip" />
-          </button>
-        </div>
-      </div>
-    </section>
+      <Perguntas provedor={provedor} campos={campos} />
+      {dicas.length > 0 && <Dicas dicas={dicas} />}
+    </Esqueleto>
   );
 }

@@ -1,6 +1,7 @@
 import { useRef, useState } from 'react';
 import { abrir_link, link_guia } from '../comandos/comandos.js';
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { Esqueleto } from '../guia/Esqueleto.jsx';
 import { Icone } from '../moldura/Icone.jsx';
 import { Marcador } from '../moldura/Marcador.jsx';
 import { copiar_texto } from './copiar.js';
@@ -88,40 +89,37 @@ export function TelaInvadida({ dados, onGuia }) {
   const n = dados?.provedores?.length ?? 0;
 
   return (
-    <section className="screen active">
-      <div className="scroll">
-        <div className="wrap">
-          <div className="eyebrow">{traduzir('nav-invadida')}</div>
-          <h1 className="h1">{traduzir('invadida-titulo')}</h1>
-          <p className="lead">{traduzir('invadida-lead')}</p>
-          <div className="card bloco">
-            {PASSOS.map((passo, i) => (
-              <Marcador
-                key={passo}
-                marcada={marcas[i]}
-                onMarcar={(valor) =>
-                  setMarcas((atuais) => atuais.map((m, j) => (j === i ? valor : m)))
-                }
-              >
-                <b>{com_ponto(traduzir(`invadida-${passo}`))}</b> {traduzir(`invadida-${passo}-sub`)}
-              </Marcador>
-            ))}
+    <Esqueleto
+      sobretitulo={traduzir('nav-invadida')}
+      titulo={traduzir('invadida-titulo')}
+      lead={traduzir('invadida-lead')}
+      rodape={
+        <>
+          <div className="foot-note">
+            {traduzir('invadida-rodape', { n, qtd: formatar_numero(n) })}
           </div>
-          <CartaoMensagem />
-          <CartaoGolpe />
-        </div>
+          <div className="end">
+            <button type="button" className="btn btn-primary btn-lg" onClick={onGuia}>
+              {traduzir('invadida-escolher')}{' '}
+              <Icone i="arrow-right" s={16} className="flip" />
+            </button>
+          </div>
+        </>
+      }
+    >
+      <div className="card bloco">
+        {PASSOS.map((passo, i) => (
+          <Marcador
+            key={passo}
+            marcada={marcas[i]}
+            onMarcar={(valor) => setMarcas((atuais) => atuais.map((m, j) => (j === i ? valor : m)))}
+          >
+            <b>{com_ponto(traduzir(`invadida-${passo}`))}</b> {traduzir(`invadida-${passo}-sub`)}
+          </Marcador>
+        ))}
       </div>
-      <div className="foot">
-        <div className="foot-note">
-          {traduzir('invadida-rodape', { n, qtd: formatar_numero(n) })}
-        </div>
-        <div className="end">
-          <button type="button" className="btn btn-primary btn-lg" onClick={onGuia}>
-            {traduzir('invadida-escolher')}{' '}
-            <Icone i="arrow-right" s={16} className="flip" />
-          </button>
-        </div>
-      </div>
-    </section>
+      <CartaoMensagem />
+      <CartaoGolpe />
+    </Esqueleto>
   );
 }

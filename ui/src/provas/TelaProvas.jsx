@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { buscar_provas, cancelar, escolher_pastas, ouvir_busca } from '../comandos/comandos.js';
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { Esqueleto } from '../guia/Esqueleto.jsx';
 import { Icone } from '../moldura/Icone.jsx';
 import { CartaoResultado } from './CartaoResultado.jsx';
 import { ListaPastas } from './ListaPastas.jsx';
@@ -126,106 +127,109 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
   const provedores = dados?.provedores ?? [];
 
   return (
-    <section className="screen active">
-      <div className="scroll">
-        <div className="wrap">
-          <div className="eyebrow">{traduzir('nav-provas')}</div>
-          <h1 className="h1">{traduzir('provas-titulo')}</h1>
-          <p className="lead">{traduzir('provas-lead')}</p>
-
-          <div className="card bloco">
-            <label className="rotulo" htmlFor="termos">
-              {traduzir('provas-termos')}
-            </label>
-            <textarea
-              id="termos"
-              className="entrada area"
-              rows={3}
-              spellCheck={false}
-              dir="ltr"
-              placeholder={EXEMPLO_TERMO}
-              value={termos}
-              onChange={(e) => setTermos(e.target.value)}
-            />
-            {!cofre && (
-              <p className="muted small">
-                {traduzir('provas-com-cofre')}{' '}
-                <button type="button" className="link" onClick={onContas}>
-                  {traduzir('provas-abrir-cofre')}
-                </button>
-              </p>
-            )}
-            <span className="rotulo" style={{ marginTop: 6 }}>
-              {traduzir('provas-onde')}
-            </span>
-            <ListaPastas
-              pastas={pastas}
-              onTirar={(pasta) => setPastas((lista) => lista.filter((p) => p !== pasta))}
-            />
-            <div className="acoes">
+    <Esqueleto
+      sobretitulo={traduzir('nav-provas')}
+      titulo={traduzir('provas-titulo')}
+      lead={traduzir('provas-lead')}
+      rodape={
+        <>
+          <div className="foot-note">
+            <Icone i="shield-check" s={15} />
+            {traduzir('provas-rodape')}
+          </div>
+          <div className="end">
+            {buscando ? (
               <button
+                key="cancelar"
                 type="button"
                 className="btn btn-outline"
-                disabled={buscando}
-                onClick={adicionar}
+                onClick={cancelar_busca}
               >
-                <Icone i="folder-plus" s={16} />
-                {traduzir('provas-adicionar')}
+                {traduzir('cancelar')}
               </button>
-              <span className="muted small">{traduzir('provas-dica')}</span>
-            </div>
-          </div>
-
-          {buscando && (
-            <div className="card bloco">
-              <div className="bar">
-                <i style={{ width: '100%', opacity: 0.35 }} />
-              </div>
-              <div
-                className="muted small mono"
-                style={{ whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' }}
+            ) : (
+              <button
+                key="procurar"
+                type="button"
+                className="btn btn-primary btn-lg"
+                disabled={!pode_procurar}
+                onClick={procurar}
               >
-                <LinhaProgresso progresso={progresso} />
-              </div>
-            </div>
-          )}
-
-          {erro && (
-            <div className="erro-box" role="alert">
-              <Icone i="octagon-alert" s={16} />
-              <div>
-                <span dir="auto">{erro}</span>
-              </div>
-            </div>
-          )}
-
-          {busca && !buscando && <CartaoResultado busca={busca} provedores={provedores} />}
+                <Icone i="file-search" s={16} />
+                {traduzir('provas-procurar')}
+              </button>
+            )}
+          </div>
+        </>
+      }
+    >
+      <div className="card bloco">
+        <label className="rotulo" htmlFor="termos">
+          {traduzir('provas-termos')}
+        </label>
+        <textarea
+          id="termos"
+          className="entrada area"
+          rows={3}
+          spellCheck={false}
+          dir="ltr"
+          placeholder={EXEMPLO_TERMO}
+          value={termos}
+          onChange={(e) => setTermos(e.target.value)}
+        />
+        {!cofre && (
+          <p className="muted small">
+            {traduzir('provas-com-cofre')}{' '}
+            <button type="button" className="link" onClick={onContas}>
+              {traduzir('provas-abrir-cofre')}
+            </button>
+          </p>
+        )}
+        <span className="rotulo" style={{ marginTop: 6 }}>
+          {traduzir('provas-onde')}
+        </span>
+        <ListaPastas
+          pastas={pastas}
+          onTirar={(pasta) => setPastas((lista) => lista.filter((p) => p !== pasta))}
+        />
+        <div className="acoes">
+          <button
+            type="button"
+            className="btn btn-outline"
+            disabled={buscando}
+            onClick={adicionar}
+          >
+            <Icone i="folder-plus" s={16} />
+            {traduzir('provas-adicionar')}
+          </button>
+          <span className="muted small">{traduzir('provas-dica')}</span>
         </div>
       </div>
-      <div className="foot">
-        <div className="foot-note">
-          <Icone i="shield-check" s={15} />
-          {traduzir('provas-rodape')}
+
+      {buscando && (
+        <div className="card bloco">
+          <div className="bar">
+            <i style={{ width: '100%', opacity: 0.35 }} />
+          </div>
+          <div
+            className="muted small mono"
+            style={{ whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' }}
+          >
+            <LinhaProgresso progresso={progresso} />
+          </div>
         </div>
-        <div className="end">
-          {buscando ? (
-            <button key="cancelar" type="button" className="btn btn-outline" onClick={cancelar_busca}>
-              {traduzir('cancelar')}
-            </button>
-          ) : (
-            <button
-              key="procurar"
-              type="button"
-              className="btn btn-primary btn-lg"
-              disabled={!pode_procurar}
-              onClick={procurar}
-            >
-              <Icone i="file-search" s={16} />
-              {traduzir('provas-procurar')}
-            </button>
-          )}
+      )}
+
+      {erro && (
+        <div className="erro-box" role="alert">
+          <Icone i="octagon-alert" s={16} />
+          <div>
+            <span dir="auto">{erro}</span>
+          </div>
         </div>
-      </div>
-    </section>
+      )}
+
+      {busca && !buscando && <CartaoResultado busca={busca} provedores={provedores} />}
+    </Esqueleto>
   );
 }
