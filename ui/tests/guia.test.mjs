@@ -193,6 +193,37 @@ test('another service: five general steps, the scam note, back to the grid, and 
   assert.deepEqual(falhas, []);
 });
 
+test('a change of language keeps the service and the situation chosen', async () => {
+  const { page, falhas } = await abrir_guia();
+  await cartoes(page).nth(0).click();
+  await page.locator('.sits .sit').nth(2).click();
+  await page.locator('.tb-lang select').selectOption('en');
+  const botao = page.locator('.card.bloco .acoes button').first();
+  await page.waitForFunction(
+    (t) => document.querySelector('.card.bloco .acoes button').textContent.trim() === t,
+    frase('en', 'papel-abrir-invadida'),
+  );
+  assert.equal(await texto(page.locator('.h1')), 'Google');
+  assert.equal(await page.locator('.sits .sit').nth(2).getAttribute('aria-selected'), 'true');
+  assert.equal(await botao.getAttribute('class'), 'btn btn-primary');
+  assert.deepEqual(falhas, []);
+});
+
+test('the sheet button hands over the service id, or "outro" for another service', async () => {
+  const { page, falhas } = await nav.abrir({ pagina_teste: 'telas_sozinhas' });
+  await page.evaluate((d) => window.montar('guia', { dados: d, versao: '2026-10-29' }), dados_falsos());
+  await cartoes(page).last().click();
+  await montar(page).click();
+  await voltar(page).click();
+  await cartoes(page).nth(3).click();
+  await montar(page).click();
+  assert.deepEqual(await page.evaluate(() => window.__chamadas__), [
+    ['onFicha', 'outro'],
+    ['onFicha', 'whatsapp'],
+  ]);
+  assert.deepEqual(falhas, []);
+});
+
 test('demonstration mode: the grid, a service and the general page, in Portuguese and Arabic, light and dark', async () => {
   for (const idioma of ['pt-BR', 'ar']) {
     const { page, falhas } = await nav.abrir({ local: idioma, armazenamento: { idioma } });

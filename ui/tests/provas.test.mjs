@@ -302,6 +302,27 @@ test('errors: too short terms, no folders, a refusal text; the previous result s
   assert.deepEqual(falhas, []);
 });
 
+test('a change of language redraws the counters, kinds and dates at once; an error already shown keeps its words', async () => {
+  const { page, ponte, falhas } = await abrir_provas({
+    buscar_provas: resultado([achado({ tipo: 'recibo', data: '2018-01-31', assunto: 'Recibo' })], { sem_permissao: 2 }),
+  });
+  await procurar(page, ponte, 'ana@exemplo.com');
+  await page.locator(sel.itens).first().waitFor();
+  ponte.respostas.buscar_provas = recusar({ erro: 'sem_pastas' });
+  await procurar(page, ponte);
+  await page.locator(sel.erro).waitFor();
+  await page.locator('.tb-lang select').selectOption('en');
+  const cab = contagem('en', 'provas-achadas', 1);
+  await page.waitForFunction((t) => document.querySelector('.previa-cab b').textContent === t, cab);
+  assert.equal(
+    await texto(page.locator(`${sel.cabecalho} .muted`)),
+    `${contagem('en', 'provas-lidos', 37)} · ${contagem('en', 'provas-sem-permissao', 2)}`,
+  );
+  assert.equal(await texto(page.locator(`${sel.itens} .item-t small`).first()), `01/31/2018 · ${frase('en', 'tipo-recibo')}`);
+  assert.equal(await texto(page.locator(`${sel.erro} span`)), frase('pt-BR', 'erro-busca-sem-pastas'));
+  assert.deepEqual(falhas, []);
+});
+
 test('outside text is text: a subject made of markup shows its characters and runs nothing', async () => {
   const malicioso = '<img src=x onerror=alert(1)>';
   const { page, ponte, falhas } = await abrir_provas({
