@@ -2,7 +2,8 @@ import { formatar_numero, traduzir } from '../idioma/idioma.js';
 import { ItemAchado } from './ItemAchado.jsx';
 import { LIMITE_ACHADOS } from './tipos.js';
 
-function contagem(chave, n) {
+// A count phrase: `n` picks the variant, `qtd` is the number as the language writes it.
+export function contagem(chave, n) {
   return traduzir(chave, { n, qtd: formatar_numero(n) });
 }
 

@@ -1,9 +1,9 @@
 import { useEffect, useRef, useState } from 'react';
 import { buscar_provas, cancelar, escolher_pastas, ouvir_busca } from '../comandos/comandos.js';
-import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { traduzir } from '../idioma/idioma.js';
 import { Esqueleto } from '../guia/Esqueleto.jsx';
 import { Icone } from '../moldura/Icone.jsx';
-import { CartaoResultado } from './CartaoResultado.jsx';
+import { CartaoResultado, contagem } from './CartaoResultado.jsx';
 import { ListaPastas } from './ListaPastas.jsx';
 import {
   acrescentar_pastas,
@@ -35,13 +35,9 @@ function texto_erro_busca(erro) {
 
 function LinhaProgresso({ progresso }) {
   if (!progresso) return traduzir('provas-comecando');
-  const arquivos = traduzir('cli-arquivos', {
-    n: progresso.arquivos,
-    qtd: formatar_numero(progresso.arquivos),
-  });
   return (
     <>
-      {arquivos} · <span dir="ltr">{progresso.atual}</span>
+      {contagem('cli-arquivos', progresso.arquivos)} · <span dir="ltr">{progresso.atual}</span>
     </>
   );
 }
