@@ -234,8 +234,9 @@ std::string descrever(const tl::expected<ResultadoBusca, ErroBusca>& r) {
 TEST(ProvasPropriedades, BuscaIgualAReferencia) {
     definir_idioma_atual("pt-BR");
 #ifdef CONTAS_SANITIZADO
-    // The checked build runs many times slower: fewer cases, no large files.
-    constexpr int CASOS = 600;
+    // The checked build runs many times slower (and beside the whole suite):
+    // fewer cases, no large files.
+    constexpr int CASOS = 100;
     constexpr bool GRANDES = false;
 #else
     constexpr int CASOS = 1500;
