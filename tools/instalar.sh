@@ -17,6 +17,8 @@ PACOTES=(
   nodejs npm chromium fonts-noto-cjk
   # tests: independent vault implementation, window smoke test; ripgrep for `make bench`
   python3 python3-argon2 python3-nacl xvfb x11-utils xdotool imagemagick ripgrep
+  # tests in the program's own window, driven through WebDriver
+  webkit2gtk-driver
   dbus-x11 at-spi2-core
 )
 

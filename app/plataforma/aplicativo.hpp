@@ -2,7 +2,9 @@
 // The program's one window with its web view, as the shell sees it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <tl/expected.hpp>
 
@@ -35,8 +37,22 @@ class Aplicativo {
     virtual int executar() = 0;
 };
 
+// For test programs only, never set by the program itself: the window may be
+// driven by a WebDriver session (one session, always this window), and the
+// native dialogs, when answers are given, are answered from them instead of
+// shown.
+struct Automacao {
+    std::string nome_navegador;  // the name the session is matched by
+    // In order of the dialogs; an empty answer is a cancelled dialog, and so
+    // is every dialog after the last answer.
+    std::optional<std::vector<std::vector<std::string>>> respostas_dialogos;
+    // Placed in the program's pages before their own scripts, after the bridge.
+    std::string script_inicio;
+};
+
 // Connects to the display and builds the window from the context; the error
 // says why the window cannot exist (no display, for one).
-tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(Contexto contexto);
+tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(
+    Contexto contexto, std::optional<Automacao> automacao = std::nullopt);
 
 }  // namespace app::plataforma

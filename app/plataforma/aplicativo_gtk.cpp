@@ -4,6 +4,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -102,7 +103,8 @@ const char* cursor_borda(Borda b) {
 
 class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public JanelaPrincipal {
   public:
-    explicit AplicativoGtk(Contexto contexto) : contexto_(std::move(contexto)) {}
+    AplicativoGtk(Contexto contexto, std::optional<Automacao> automacao)
+        : contexto_(std::move(contexto)), automacao_(std::move(automacao)) {}
 
     ~AplicativoGtk() override {
         if (!janela_) return;
@@ -123,6 +125,11 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
             "base-data-directory", dados.c_str(), "base-cache-directory", cache.c_str(), nullptr);
         WebKitWebContext* contexto_web = webkit_web_context_new_with_website_data_manager(gerente);
         g_object_unref(gerente);
+        if (automacao_) {
+            webkit_web_context_set_automation_allowed(contexto_web, TRUE);
+            g_signal_connect(contexto_web, "automation-started",
+                             G_CALLBACK(&AplicativoGtk::automacao_iniciada), this);
+        }
         std::string esquema(ESQUEMA);
         webkit_web_context_register_uri_scheme(contexto_web, esquema.c_str(),
                                                &AplicativoGtk::servir, this, nullptr);
@@ -142,6 +149,13 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr);
         webkit_user_content_manager_add_script(conteudo, script);
         webkit_user_script_unref(script);
+        if (automacao_ && !automacao_->script_inicio.empty()) {
+            WebKitUserScript* teste = webkit_user_script_new(
+                automacao_->script_inicio.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr);
+            webkit_user_content_manager_add_script(conteudo, teste);
+            webkit_user_script_unref(teste);
+        }
 
         WebKitSettings* ajustes = webkit_settings_new();
         webkit_settings_set_enable_developer_extras(ajustes, contexto_.ferramentas_desenvolvedor);
@@ -149,7 +163,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
 
         web_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_web,
                                             "user-content-manager", conteudo, "settings", ajustes,
-                                            nullptr));
+                                            "is-controlled-by-automation",
+                                            automacao_ ? TRUE : FALSE, nullptr));
         g_object_unref(contexto_web);
         g_object_unref(conteudo);
         g_object_unref(ajustes);
@@ -159,6 +174,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         g_signal_connect(web_, "load-changed", G_CALLBACK(&AplicativoGtk::carregou), this);
         g_signal_connect(web_, "button-press-event", G_CALLBACK(&AplicativoGtk::pressionou), this);
         g_signal_connect(web_, "motion-notify-event", G_CALLBACK(&AplicativoGtk::moveu), this);
+        // A driven window is closed by ending its session.
+        if (automacao_) g_signal_connect(web_, "close", G_CALLBACK(&AplicativoGtk::vista_fechou), this);
         // No drop reaches the page, and a dropped file cannot become a navigation.
         gtk_drag_dest_unset(GTK_WIDGET(web_));
 
@@ -219,9 +236,11 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         clique_.valido = false;
     }
     void abrir_dialogo(const OpcoesDialogo& o, RespostaDialogo r) override {
+        if (responder_sem_mostrar(r)) return;
         mostrar_dialogo(GTK_WINDOW(janela_), TipoDialogo::abrir, o, std::move(r));
     }
     void salvar_dialogo(const OpcoesDialogo& o, RespostaDialogo r) override {
+        if (responder_sem_mostrar(r)) return;
         mostrar_dialogo(GTK_WINDOW(janela_), TipoDialogo::salvar, o, std::move(r));
     }
 
@@ -272,6 +291,51 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         double x_raiz = 0, y_raiz = 0;
         guint32 tempo = 0;
     };
+
+    // A dialog answered from the given answers, later and on the main thread
+    // like a shown one; false when dialogs are shown.
+    bool responder_sem_mostrar(RespostaDialogo& resposta) {
+        if (!automacao_ || !automacao_->respostas_dialogos) return false;
+        auto& respostas = *automacao_->respostas_dialogos;
+        std::vector<std::string> caminhos;
+        if (respostas.empty()) {
+            std::fprintf(stderr, "dialog answered as cancelled: no answer left\n");
+        } else {
+            caminhos = std::move(respostas.front());
+            respostas.erase(respostas.begin());
+        }
+        no_principal([r = std::move(resposta), c = std::move(caminhos)]() mutable {
+            r(std::move(c));
+        });
+        return true;
+    }
+
+    static void automacao_iniciada(WebKitWebContext*, WebKitAutomationSession* sessao,
+                                   gpointer dados) {
+        auto* self = static_cast<AplicativoGtk*>(dados);
+        unsigned maior = 0, menor = 0, revisao = 0;
+        std::sscanf(self->contexto_.versao.c_str(), "%u.%u.%u", &maior, &menor, &revisao);
+        WebKitApplicationInfo* info = webkit_application_info_new();
+        webkit_application_info_set_name(info, self->automacao_->nome_navegador.c_str());
+        webkit_application_info_set_version(info, maior, menor, revisao);
+        webkit_automation_session_set_application_info(sessao, info);
+        webkit_application_info_unref(info);
+        g_signal_connect(sessao, "create-web-view", G_CALLBACK(&AplicativoGtk::vista_da_sessao),
+                         self);
+    }
+
+    // The session gets the one window, once: never a second one.
+    static WebKitWebView* vista_da_sessao(WebKitAutomationSession*, gpointer dados) {
+        auto* self = static_cast<AplicativoGtk*>(dados);
+        if (self->vista_entregue_) return nullptr;
+        self->vista_entregue_ = true;
+        return self->web_;
+    }
+
+    static void vista_fechou(WebKitWebView*, gpointer dados) {
+        auto* self = static_cast<AplicativoGtk*>(dados);
+        if (self->janela_) self->fechar();
+    }
 
     GdkMonitor* monitor() {
         GdkWindow* w = gtk_widget_get_window(janela_);
@@ -415,6 +479,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
     }
 
     Contexto contexto_;
+    std::optional<Automacao> automacao_;
+    bool vista_entregue_ = false;
     GtkWidget* janela_ = nullptr;
     WebKitWebView* web_ = nullptr;
     std::unique_ptr<Ponte> ponte_;
@@ -434,10 +500,11 @@ std::string motivo_sem_tela() {
 
 }  // namespace
 
-tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(Contexto contexto) {
+tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(
+    Contexto contexto, std::optional<Automacao> automacao) {
     if (!contexto.programa.empty()) g_set_prgname(contexto.programa.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return tl::unexpected(motivo_sem_tela());
-    auto aplicativo = std::make_unique<AplicativoGtk>(std::move(contexto));
+    auto aplicativo = std::make_unique<AplicativoGtk>(std::move(contexto), std::move(automacao));
     if (auto r = aplicativo->construir(); !r) return tl::unexpected(r.error());
     return std::unique_ptr<Aplicativo>(std::move(aplicativo));
 }
