@@ -30,6 +30,8 @@ run: build
 bench: build
 	@if [ -x build/tools/bench/bench_provas ]; then build/tools/bench/bench_provas; \
 	else echo "no benchmark yet"; fi
+	build/tools/bench_janela/bench_janela build/app/tavrel-account-recovery \
+	  build/tools/bench_janela/janela_nua
 
 clean:
 	rm -rf build build-san
