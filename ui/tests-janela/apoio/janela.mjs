@@ -251,7 +251,7 @@ export class Sessao {
   // promises, content security policy violations. Also kept in this.falhas.
   async ler_falhas() {
     if (!this.aberta) return this.falhas;
-    const f = await this.wd.executeScript('return window.__tavrelFalhas || ['the page has no failure listener']');
+    const f = await this.wd.executeScript("return window.__tavrelFalhas || ['the page has no failure listener']");
     this.falhas = f;
     return f;
   }
