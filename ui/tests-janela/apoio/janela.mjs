@@ -24,6 +24,7 @@
 //   dialogos   the answers of the native dialogs, in order (null, a path or a
 //              list of paths); omitted, the dialogs would show
 //   idioma     TAVREL_ACCOUNT_RECOVERY_IDIOMA; omitted, unset
+//   lingua     LANG, which gives the page its browser language (default pt_BR.UTF-8)
 // driver.sessao() starts the program in a new WebDriver session and resolves
 // to a Sessao (below) once the first screen has content.
 //
@@ -138,10 +139,12 @@ export async function iniciar_tela() {
 
 // The environment the program runs in: only what a virtual screen without a
 // GPU needs, an own HOME and the test's choices.
-function ambiente({ tela, casa, registro, dialogos, idioma }) {
+function ambiente({ tela, casa, registro, dialogos, idioma, lingua = 'pt_BR.UTF-8' }) {
   const env = {};
-  for (const k of ['PATH', 'LANG', 'LC_ALL', 'TZ']) if (process.env[k]) env[k] = process.env[k];
+  for (const k of ['PATH', 'TZ']) if (process.env[k]) env[k] = process.env[k];
   Object.assign(env, {
+    // The web view's language, and so the screens' first one.
+    LANG: lingua,
     DISPLAY: tela.display,
     HOME: casa,
     GDK_BACKEND: 'x11',
@@ -165,12 +168,12 @@ async function linhas(arquivo) {
 }
 
 // A WebKitWebDriver whose programs run with the given environment.
-export async function iniciar_driver(tela, { casa, dialogos, idioma, trabalho }) {
+export async function iniciar_driver(tela, { casa, dialogos, idioma, lingua, trabalho }) {
   const registro = await mkdtemp(path.join(trabalho, 'registro-'));
   const lancador = path.join(registro, 'lancar.sh');
   await writeFile(lancador, LANCADOR);
   await chmod(lancador, 0o755);
-  const env = ambiente({ tela, casa, registro, dialogos, idioma });
+  const env = ambiente({ tela, casa, registro, dialogos, idioma, lingua });
 
   let processo, porta, erros = '';
   for (let tentativa = 0; ; tentativa++) {
@@ -357,3 +360,24 @@ export function usar_janela() {
     },
   };
 }
+
+// Runs the real commands without a window (tools/ponte_teste) with this HOME:
+// one call per item, { comando, args }; resolves to the replies in order
+// ({ ok } or { erro }).
+export async function ponte(casa, chamadas) {
+  const p = spawn(PONTE_TESTE, [], {
+    env: { PATH: process.env.PATH, HOME: casa },
+    stdio: ['pipe', 'pipe', 'inherit'],
+  });
+  let saida = '';
+  p.stdout.on('data', (d) => { saida += d; });
+  chamadas.forEach((c, i) => p.stdin.write(`${JSON.stringify({ id: i + 1, ...c })}\n`));
+  p.stdin.end();
+  await new Promise((resolve) => p.once('close', resolve));
+  const respostas = saida.split('\n').filter(Boolean).map((l) => JSON.parse(l))
+    .filter((r) => r.id !== undefined);
+  return chamadas.map((_, i) => respostas.find((r) => r.id === i + 1));
+}
+
+// A text as the page shows it, without the marks that isolate inserted values.
+export const sem_isolamento = (t) => t.replace(/[\u2066-\u2069]/g, '');

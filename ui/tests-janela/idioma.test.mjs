@@ -1,0 +1,44 @@
+// Languages in the real window: switching to Arabic turns the page right to
+// left with the window buttons on the left, and back; the back end follows.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { usar_janela, sem_isolamento } from './apoio/janela.mjs';
+
+const janela = usar_janela();
+
+async function lado_dos_botoes(s) {
+  return s.script(`
+    const b = document.querySelector('.winctl').getBoundingClientRect();
+    return b.left + b.width / 2 < innerWidth / 2 ? 'esquerda' : 'direita';`);
+}
+
+async function escolher(s, codigo) {
+  await s.clicar(`.tb-lang select option[value="${codigo}"]`);
+  await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
+    5000, `page in ${codigo}`);
+}
+
+test('Arabic turns the window right to left, buttons on the left, and back', async () => {
+  const driver = await janela.driver();
+  const s = await driver.sessao();
+  await s.esperar('.stage .screen');
+  assert.equal(await s.script('return document.documentElement.dir'), 'ltr');
+  assert.equal(await lado_dos_botoes(s), 'direita');
+
+  await escolher(s, 'ar');
+  assert.equal(await s.script('return document.documentElement.dir'), 'rtl');
+  assert.equal(await lado_dos_botoes(s), 'esquerda');
+  // The menu at once; the catalogue once the back end has switched too.
+  await s.esperar_texto('.nav .nav-b:nth-child(1)', 'استرداد');
+  await s.clicar('.nav .nav-b:nth-child(1)');
+  await s.wd.wait(async () => /[\u0600-\u06ff]/.test(
+    sem_isolamento(await (await s.um('.stage')).getText())), 10000, 'the guide in Arabic');
+
+  await escolher(s, 'pt-BR');
+  assert.equal(await s.script('return document.documentElement.dir'), 'ltr');
+  assert.equal(await lado_dos_botoes(s), 'direita');
+  await s.esperar_texto('.nav .nav-b:nth-child(1)', 'Recuperar');
+  assert.deepEqual(await s.ler_falhas(), []);
+  assert.equal(await s.fechar(), 0);
+});

@@ -1,0 +1,73 @@
+// The proof search in the real window with the real back end: a search over
+// many files is cancelled and leaves no result and no message; a search of a
+// small folder of e-mails lists each finding with its kind and date.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdir, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { usar_janela, sem_isolamento } from './apoio/janela.mjs';
+
+const janela = usar_janela();
+const EMAILS = fileURLToPath(new URL('./dados/emails', import.meta.url));
+const PASTAS_GRANDES = 200;
+const ARQUIVOS_POR_PASTA = 250;
+
+// Enough files that the search is still walking when Cancel is pressed.
+async function muitos_arquivos() {
+  const raiz = await janela.pasta('muitos');
+  for (let d = 0; d < PASTAS_GRANDES; d++) {
+    const pasta = path.join(raiz, `p${d}`);
+    await mkdir(pasta);
+    await Promise.all(Array.from({ length: ARQUIVOS_POR_PASTA },
+      (_, i) => writeFile(path.join(pasta, `n${i}.txt`), 'nada aqui')));
+  }
+  return raiz;
+}
+
+async function trocar_pasta(s) {
+  for (const x of await s.todos('.card .lista .linha .xbtn')) await x.click();
+  await s.sumir('.card .lista .linha');
+  await s.clicar_texto('.card .acoes .btn-outline', 'Adicionar pasta');
+  await s.esperar('.card .lista .linha');
+}
+
+test('a cancelled search shows nothing; a search of saved e-mails lists kinds and dates', async () => {
+  const grande = await muitos_arquivos();
+  const driver = await janela.driver({ dialogos: [[grande], [EMAILS]] });
+  const s = await driver.sessao();
+  await s.clicar('.nav .nav-b:nth-child(3)');
+  await s.digitar('#termos', 'maria.teste@gmail.com');
+
+  await trocar_pasta(s);
+  assert.equal(sem_isolamento(await (await s.um('.card .lista .linha .mono')).getText()), grande);
+  await s.clicar('.foot .end .btn-primary');
+  await s.clicar('.foot .end .btn-outline');
+  await s.esperar('.foot .end .btn-primary', 60000);
+  assert.equal((await s.todos('.erro-box')).length, 0, 'a cancel shows no message');
+  assert.equal((await s.todos('.previa-cab')).length, 0, 'and no result');
+
+  await trocar_pasta(s);
+  await s.clicar('.foot .end .btn-primary');
+  await s.esperar('.previa-cab', 30000);
+  assert.equal(sem_isolamento(await (await s.um('.previa-cab b')).getText()),
+    '4 provas encontradas');
+  const itens = [];
+  for (const el of await s.todos('.itens .item')) {
+    itens.push(sem_isolamento(await el.getText()));
+  }
+  assert.equal(itens.length, 4, itens.join('\n---\n'));
+  const com = (texto) => {
+    const achado = itens.find((i) => i.includes(texto));
+    assert.ok(achado, `a finding with ${texto}:\n${itens.join('\n---\n')}`);
+    return achado;
+  };
+  assert.match(com('Welcome to your new Google Account'), /2013.*Boas-vindas ou cadastro.*Google/s);
+  assert.match(com('Your Google Play Order Receipt'), /2019.*Recibo ou pedido/s);
+  assert.match(com('Security alert'), /2025.*Aviso de segurança/s);
+  assert.match(com('anotacoes.txt'), /Arquivo/);
+  assert.ok(!itens.some((i) => i.includes('outra-pessoa')), 'a message about someone else is left out');
+  assert.deepEqual(await s.ler_falhas(), []);
+  assert.equal(await s.fechar(), 0);
+});
