@@ -32,13 +32,13 @@ async function valor(s, id) {
 async function salvo(s) {
   await s.wd.wait(async () => (await (await s.um('.det .foot .end .btn-primary')).isEnabled()) === false,
     15000, 'save button disabled again');
-  await s.esperar_texto('.det .foot .foot-note', 'Tudo salvo no cofre');
+  await s.esperar_texto('.det .foot .foot-note', 'Everything saved in the vault');
 }
 
 async function mostrar_codigos(s) {
   const linha = await s.wd.executeScript(
     "return document.querySelector('#c-codigos_backup').closest('.campo-in')");
-  await (await linha.findElement({ css: 'button.xbtn[aria-label="Mostrar"]' })).click();
+  await (await linha.findElement({ css: 'button.xbtn[aria-label="Show"]' })).click();
 }
 
 async function sem_falhas(s) {
@@ -77,7 +77,7 @@ test('a vault made in the window is found again after a restart, on disk too, an
   for (const [id, texto] of Object.entries(CAMPOS)) await s.digitar(`#c-${id}`, texto);
   await mostrar_codigos(s);
   await s.digitar('#c-codigos_backup', CODIGOS);
-  await s.esperar_texto('.det .foot .foot-note', 'Alterações não salvas');
+  await s.esperar_texto('.det .foot .foot-note', 'Unsaved changes');
   await s.clicar('.det .foot .end .btn-primary');
   await salvo(s);
   await s.esperar_texto('.lista .linha', 'Gmail pessoal');
@@ -108,7 +108,7 @@ test('a vault made in the window is found again after a restart, on disk too, an
   assert.equal((await s.todos('#repetir')).length, 0, 'open mode asks the password once');
   await s.digitar('#senha', 'a senha errada');
   await s.clicar('.foot .btn-primary');
-  await s.esperar_texto('.erro-box', 'Senha do cofre errada');
+  await s.esperar_texto('.erro-box', 'Wrong vault password');
   await s.digitar('#senha', SENHA);
   await s.clicar('.foot .btn-primary');
   await s.clicar_texto('.lista .linha', 'Gmail pessoal');
@@ -118,10 +118,10 @@ test('a vault made in the window is found again after a restart, on disk too, an
   assert.equal(await s.script("return document.querySelector('#c-codigos_backup').value"), CODIGOS);
 
   // The recovery sheet, then the emergency sheet, into the folder the dialogs answer.
-  await s.clicar_texto('.det .card .acoes .btn-outline', 'Gravar a ficha');
-  await s.esperar_texto('.caixa-nota', 'Ficha gravada.');
+  await s.clicar_texto('.det .card .acoes .btn-outline', 'Save the sheet');
+  await s.esperar_texto('.caixa-nota', 'Sheet saved.');
   await s.clicar('.cl-pe .btn-outline');
-  await s.esperar_texto('.cl-pe .muted', 'Folha gravada');
+  await s.esperar_texto('.cl-pe .muted', 'Print it and delete the file');
   await sem_falhas(s);
 
   const arquivos = (await readdir(fichas)).sort();

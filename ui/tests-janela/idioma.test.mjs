@@ -35,10 +35,10 @@ test('Arabic turns the window right to left, buttons on the left, and back', asy
   await s.wd.wait(async () => /[\u0600-\u06ff]/.test(
     sem_isolamento(await (await s.um('.stage')).getText())), 10000, 'the guide in Arabic');
 
-  await escolher(s, 'pt-BR');
+  await escolher(s, 'en');
   assert.equal(await s.script('return document.documentElement.dir'), 'ltr');
   assert.equal(await lado_dos_botoes(s), 'direita');
-  await s.esperar_texto('.nav .nav-b:nth-child(1)', 'Recuperar');
+  await s.esperar_texto('.nav .nav-b:nth-child(1)', 'Recover an account');
   assert.deepEqual(await s.ler_falhas(), []);
   assert.equal(await s.fechar(), 0);
 });

@@ -29,7 +29,7 @@ async function muitos_arquivos() {
 async function trocar_pasta(s) {
   for (const x of await s.todos('.card .lista .linha .xbtn')) await x.click();
   await s.sumir('.card .lista .linha');
-  await s.clicar_texto('.card .acoes .btn-outline', 'Adicionar pasta');
+  await s.clicar_texto('.card .acoes .btn-outline', 'Add folder');
   await s.esperar('.card .lista .linha');
 }
 
@@ -41,7 +41,7 @@ test('a cancelled search shows nothing; a search of saved e-mails lists kinds an
   await s.digitar('#termos', 'maria.teste@gmail.com');
 
   await trocar_pasta(s);
-  assert.equal(sem_isolamento(await (await s.um('.card .lista .linha .mono')).getText()), grande);
+  assert.equal(await (await s.um('.card .lista .linha .mono')).getAttribute('textContent'), grande);
   await s.clicar('.foot .end .btn-primary');
   await s.clicar('.foot .end .btn-outline');
   await s.esperar('.foot .end .btn-primary', 60000);
@@ -52,21 +52,22 @@ test('a cancelled search shows nothing; a search of saved e-mails lists kinds an
   await s.clicar('.foot .end .btn-primary');
   await s.esperar('.previa-cab', 30000);
   assert.equal(sem_isolamento(await (await s.um('.previa-cab b')).getText()),
-    '4 provas encontradas');
+    '4 pieces of proof found');
   const itens = [];
   for (const el of await s.todos('.itens .item')) {
-    itens.push(sem_isolamento(await el.getText()));
+    itens.push(sem_isolamento(await el.getAttribute('innerText')));
   }
+  await s.foto('provas-resultado');
   assert.equal(itens.length, 4, itens.join('\n---\n'));
   const com = (texto) => {
     const achado = itens.find((i) => i.includes(texto));
     assert.ok(achado, `a finding with ${texto}:\n${itens.join('\n---\n')}`);
     return achado;
   };
-  assert.match(com('Welcome to your new Google Account'), /2013.*Boas-vindas ou cadastro.*Google/s);
-  assert.match(com('Your Google Play Order Receipt'), /2019.*Recibo ou pedido/s);
-  assert.match(com('Security alert'), /2025.*Aviso de segurança/s);
-  assert.match(com('anotacoes.txt'), /Arquivo/);
+  assert.match(com('Welcome to your new Google Account'), /2013.*Welcome or sign-up.*Google/s);
+  assert.match(com('Your Google Play Order Receipt'), /2019.*Receipt or order/s);
+  assert.match(com('Security alert'), /2025.*Security alert/s);
+  assert.match(com('anotacoes.txt'), /File/);
   assert.ok(!itens.some((i) => i.includes('outra-pessoa')), 'a message about someone else is left out');
   assert.deepEqual(await s.ler_falhas(), []);
   assert.equal(await s.fechar(), 0);

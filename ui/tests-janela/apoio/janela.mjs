@@ -24,7 +24,7 @@
 //   dialogos   the answers of the native dialogs, in order (null, a path or a
 //              list of paths); omitted, the dialogs would show
 //   idioma     TAVREL_ACCOUNT_RECOVERY_IDIOMA; omitted, unset
-//   lingua     LANG, which gives the page its browser language (default pt_BR.UTF-8)
+//   lingua     LANG, which gives the page its browser language (default C.UTF-8: English)
 // driver.sessao() starts the program in a new WebDriver session and resolves
 // to a Sessao (below) once the first screen has content.
 //
@@ -139,7 +139,7 @@ export async function iniciar_tela() {
 
 // The environment the program runs in: only what a virtual screen without a
 // GPU needs, an own HOME and the test's choices.
-function ambiente({ tela, casa, registro, dialogos, idioma, lingua = 'pt_BR.UTF-8' }) {
+function ambiente({ tela, casa, registro, dialogos, idioma, lingua = 'C.UTF-8' }) {
   const env = {};
   for (const k of ['PATH', 'TZ']) if (process.env[k]) env[k] = process.env[k];
   Object.assign(env, {
