@@ -36,7 +36,7 @@ constexpr int PASSO_AMOSTRA = 4;                 // every 4th pixel of every 4th
 constexpr std::size_t PIXELS_TOLERADOS = 24;     // of the sampled ones
 constexpr auto QUIETO = std::chrono::milliseconds(2500);
 constexpr auto LIMITE = std::chrono::seconds(40);
-constexpr auto INTERVALO = std::chrono::milliseconds(4);
+constexpr auto INTERVALO = std::chrono::milliseconds(15);
 constexpr int LARGURA_MINIMA = 800;
 constexpr double ALVO = 1.25;
 
@@ -183,6 +183,11 @@ double medir(Display* d, const std::string& programa, const std::string& tela) {
     const auto& final = quadros.back().pixels;
     std::size_t i = quadros.size() - 1;
     while (i > 0 && diferenca(quadros[i - 1].pixels, final) <= PIXELS_TOLERADOS) --i;
+    if (std::getenv("BENCH_JANELA_DETALHE")) {
+        for (const auto& q : quadros)
+            std::fprintf(stderr, "  %s %.0f ms: %zu pixels from the last\n", programa.c_str(), q.ms,
+                         diferenca(q.pixels, final));
+    }
     return quadros[i].ms;
 }
 
