@@ -1,9 +1,9 @@
-// The proof search in the real window with the real back end: a search over
-// many files is cancelled and leaves no result and no message; a search of a
+// The proof search in the real window with the real back end: a search of
+// large files is cancelled and leaves no result and no message; a search of a
 // small folder of e-mails lists each finding with its kind and date.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { open } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -11,17 +11,18 @@ import { usar_janela, sem_isolamento } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 const EMAILS = fileURLToPath(new URL('./dados/emails', import.meta.url));
-const PASTAS_GRANDES = 200;
-const ARQUIVOS_POR_PASTA = 250;
+// Large text files (sparse: nothing on disk) that take the search a few
+// seconds to read, so that it is still running when Cancel is pressed.
+const GRANDES = 8;
+const TAMANHO_GRANDE = 100 * 1024 * 1024;
+const ESPERA_CANCELAR_MS = 700;
 
-// Enough files that the search is still walking when Cancel is pressed.
-async function muitos_arquivos() {
-  const raiz = await janela.pasta('muitos');
-  for (let d = 0; d < PASTAS_GRANDES; d++) {
-    const pasta = path.join(raiz, `p${d}`);
-    await mkdir(pasta);
-    await Promise.all(Array.from({ length: ARQUIVOS_POR_PASTA },
-      (_, i) => writeFile(path.join(pasta, `n${i}.txt`), 'nada aqui')));
+async function arquivos_grandes() {
+  const raiz = await janela.pasta('grandes');
+  for (let i = 0; i < GRANDES; i++) {
+    const f = await open(path.join(raiz, `g${i}.txt`), 'w');
+    await f.truncate(TAMANHO_GRANDE);
+    await f.close();
   }
   return raiz;
 }
@@ -34,7 +35,7 @@ async function trocar_pasta(s) {
 }
 
 test('a cancelled search shows nothing; a search of saved e-mails lists kinds and dates', async () => {
-  const grande = await muitos_arquivos();
+  const grande = await arquivos_grandes();
   const driver = await janela.driver({ dialogos: [[grande], [EMAILS]] });
   const s = await driver.sessao();
   await s.clicar('.nav .nav-b:nth-child(3)');
@@ -43,6 +44,8 @@ test('a cancelled search shows nothing; a search of saved e-mails lists kinds an
   await trocar_pasta(s);
   assert.equal(await (await s.um('.card .lista .linha .mono')).getAttribute('textContent'), grande);
   await s.clicar('.foot .end .btn-primary');
+  // Cancel is not taken as the second half of a double click on the start.
+  await new Promise((r) => setTimeout(r, ESPERA_CANCELAR_MS));
   await s.clicar('.foot .end .btn-outline');
   await s.esperar('.foot .end .btn-primary', 60000);
   assert.equal((await s.todos('.erro-box')).length, 0, 'a cancel shows no message');
