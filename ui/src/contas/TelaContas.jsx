@@ -1,4 +1,159 @@
-// Stand-in: the screen's own module replaces this one.
-export function TelaContas() {
-  return <section className="screen active" />;
+import { useRef } from 'react';
+import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+import { BotaoFolha } from './BotaoFolha.jsx';
+import { DetalheConta } from './DetalheConta.jsx';
+import { FormularioCofre } from './FormularioCofre.jsx';
+import { NovaConta } from './NovaConta.jsx';
+import { TrocarSenha } from './TrocarSenha.jsx';
+import { ICONES_CATEGORIA } from './icones.js';
+import { feitos_checkup, revisao_vencida } from './regras.js';
+
+function Linha({ conta, servico, on, onAbrir }) {
+  const titulo = conta.apelido || servico?.nome || conta.nome_servico;
+  const sub = servico?.nome ?? conta.nome_servico ?? traduzir('ficha-outro-servico');
+  const identificador = conta.ficha?.identificador;
+  const itens = servico?.prevencao ?? [];
+  let chip = null;
+  if (itens.length > 0) {
+    const feitos = feitos_checkup(itens, conta.checkup);
+    const tom = feitos === itens.length ? 'ok' : revisao_vencida(conta) ? 'warn' : 'neutral';
+    chip = <span className={`chip ${tom}`}>{`${feitos}/${itens.length}`}</span>;
+  }
+  return (
+    <button type="button" className={on ? 'linha on' : 'linha'} onClick={() => onAbrir(conta.id)}>
+      <span className="linha-ic">
+        <Icone i={ICONES_CATEGORIA[servico?.categoria] ?? 'key-round'} s={18} />
+      </span>
+      <span className="linha-t">
+        <b dir="auto">{titulo}</b>
+        <small>
+          <span dir="auto">{sub}</span>
+          {identificador ? (
+            <>
+              {' · '}
+              <span dir="ltr">{identificador}</span>
+            </>
+          ) : null}
+        </small>
+      </span>
+      {chip}
+    </button>
+  );
+}
+
+// "My accounts": the vault form while no vault is open; then the accounts in
+// the vault beside the chosen account's pane or the new-account form.
+export function TelaContas({
+  dados,
+  sobre,
+  cofre,
+  onVistaCofre,
+  aberta,
+  onAbrir,
+  novaDe,
+  onNovaDe,
+  onConta,
+  provedor,
+  provas,
+  onSobre,
+}) {
+  // Replies may arrive after the vault changed or was locked: they apply to
+  // the view as it is then, and never bring a locked vault back.
+  const atual = useRef({ cofre, aberta });
+  atual.current = { cofre, aberta };
+
+  if (!cofre) return <FormularioCofre sobre={sobre} onVistaCofre={onVistaCofre} onSobre={onSobre} />;
+
+  function criada(conta) {
+    const vista = atual.current.cofre;
+    if (!vista) return;
+    onVistaCofre({ ...vista, contas: [...vista.contas, conta] });
+    onNovaDe(null);
+    onAbrir(conta.id);
+  }
+
+  function removida(id) {
+    const vista = atual.current.cofre;
+    if (!vista) return;
+    onVistaCofre({ ...vista, contas: vista.contas.filter((c) => c.id !== id) });
+    if (atual.current.aberta === id) onAbrir(null);
+  }
+
+  const escolhida = cofre.contas.find((c) => c.id === aberta);
+  let direita;
+  if (novaDe) {
+    direita = (
+      <NovaConta dados={dados} de={novaDe} onCancelar={() => onNovaDe(null)} onCriada={criada} />
+    );
+  } else if (escolhida) {
+    direita = (
+      <DetalheConta
+        key={escolhida.id}
+        dados={dados}
+        conta={escolhida}
+        provedor={provedor(escolhida.provedor)}
+        provas={provas}
+        onSalva={onConta}
+        onRemovida={() => removida(escolhida.id)}
+      />
+    );
+  } else {
+    direita = (
+      <div className="wrap lendo" style={{ color: 'rgb(var(--muted))' }}>
+        <Icone i="lock" s={32} />
+        <p>{traduzir('contas-escolha')}</p>
+        <p className="small">
+          {traduzir('contas-onde')}
+          <br />
+          <span className="mono" dir="ltr">
+            {cofre.caminho}
+          </span>
+        </p>
+      </div>
+    );
+  }
+
+  return (
+    <section className="screen active">
+      <div className="contas-grid">
+        <div className="contas-lista">
+          <div className="cl-cab">
+            <b>{traduzir('contas-titulo')}</b>
+            <span className="muted small">{formatar_numero(cofre.contas.length)}</span>
+          </div>
+          <div className="lista">
+            {cofre.contas.length === 0 ? (
+              <p className="muted small" style={{ padding: 12 }}>
+                {traduzir('contas-vazio')}
+              </p>
+            ) : (
+              cofre.contas.map((conta) => (
+                <Linha
+                  key={conta.id}
+                  conta={conta}
+                  servico={provedor(conta.provedor)}
+                  on={conta.id === aberta}
+                  onAbrir={onAbrir}
+                />
+              ))
+            )}
+          </div>
+          <div className="cl-pe">
+            <button
+              type="button"
+              className="btn btn-primary"
+              onClick={() => onNovaDe(novaDe ?? 'google')}
+            >
+              <Icone i="plus" s={16} />
+              {traduzir('contas-adicionar')}
+            </button>
+            <BotaoFolha vazio={cofre.contas.length === 0} />
+            <TrocarSenha />
+          </div>
+        </div>
+        <div className="contas-det">{direita}</div>
+      </div>
+    </section>
+  );
 }

@@ -1,0 +1,56 @@
+import { formatar_data, traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+import { Marcador } from '../moldura/Marcador.jsx';
+
+// The check-up tab: what the person has done to keep the account safe, and
+// the service's pages to do the rest.
+export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
+  const itens = new Map(dados.itens.map((item) => [item.id, item]));
+  const links = provedor?.links ?? {};
+  const codigos = dados.campos.find((campo) => campo.id === 'codigos_backup')?.titulo ?? '';
+  return (
+    <>
+      <p className="muted small" style={{ marginBottom: 12 }}>
+        {traduzir('det-checkup-lead')}
+        {copia.revisado_em &&
+          ` ${traduzir('det-ultima-revisao', { data: formatar_data(copia.revisado_em) })}`}
+      </p>
+      <div className="card bloco">
+        {ids
+          .filter((id) => itens.has(id))
+          .map((id) => (
+            <Marcador
+              key={id}
+              marcada={copia.checkup?.[id] === true}
+              onMarcar={(v) => onMarcar(id, v)}
+            >
+              <b>{itens.get(id).titulo}.</b> {itens.get(id).por_que}
+            </Marcador>
+          ))}
+        {(links.seguranca || links.dois_fatores || links.heranca) && (
+          <div className="acoes">
+            {links.seguranca && (
+              <button type="button" className="btn btn-outline" onClick={() => onLink(links.seguranca)}>
+                {traduzir('det-abrir-seguranca')} <Icone i="arrow-right" s={16} className="flip" />
+              </button>
+            )}
+            {links.dois_fatores && (
+              <button type="button" className="btn btn-ghost" onClick={() => onLink(links.dois_fatores)}>
+                {traduzir('det-como-dois-fatores')}
+              </button>
+            )}
+            {links.heranca && (
+              <button type="button" className="btn btn-ghost" onClick={() => onLink(links.heranca)}>
+                {traduzir('det-heranca')}
+              </button>
+            )}
+          </div>
+        )}
+      </div>
+      <div className="caixa-nota" style={{ marginTop: 14, marginInline: 0 }}>
+        <Icone i="info" s={16} />
+        <span>{traduzir('det-codigos-novos', { campo: codigos })}</span>
+      </div>
+    </>
+  );
+}

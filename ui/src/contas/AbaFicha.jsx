@@ -1,0 +1,73 @@
+import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { Icone } from '../moldura/Icone.jsx';
+import { Marcador } from '../moldura/Marcador.jsx';
+import { ESTILO_GIRO } from '../moldura/constantes.js';
+import { Campo } from './Campo.jsx';
+
+// The sheet tab: the fields to fill in, the findings that go into the
+// recovery sheet, and the sheet itself.
+export function AbaFicha({
+  servico,
+  campos,
+  ficha,
+  mostrados,
+  todos,
+  onTodos,
+  onValor,
+  onMostrar,
+  escolhidas,
+  comSegredos,
+  onComSegredos,
+  fichando,
+  onGravarFicha,
+}) {
+  const n = escolhidas.length;
+  return (
+    <>
+      <p className="muted small" style={{ marginBottom: 12 }}>
+        {traduzir('det-ficha-lead', { servico })}
+      </p>
+      <div className="campos">
+        {campos.map((campo) => (
+          <Campo
+            key={campo.id}
+            campo={campo}
+            valor={ficha?.[campo.id] ?? ''}
+            mostrado={Boolean(mostrados[campo.id])}
+            onValor={(v) => onValor(campo.id, v)}
+            onMostrar={() => onMostrar(campo.id)}
+          />
+        ))}
+      </div>
+      {!todos && (
+        <button type="button" className="link" style={{ marginTop: 12 }} onClick={onTodos}>
+          {traduzir('det-todos-campos')} <Icone i="arrow-right" s={14} className="flip" />
+        </button>
+      )}
+      {n > 0 && (
+        <div className="card bloco" style={{ marginTop: 16 }}>
+          <h3 className="h3">{traduzir('ficha-provas')}</h3>
+          <p className="muted small">{traduzir('det-provas', { n, qtd: formatar_numero(n) })}</p>
+        </div>
+      )}
+      <div className="card bloco" style={{ marginTop: 16 }}>
+        <h3 className="h3">{traduzir('det-ficha-titulo')}</h3>
+        <p className="muted small">{traduzir('det-ficha-sub')}</p>
+        <Marcador marcada={comSegredos} onMarcar={onComSegredos}>
+          <b>{traduzir('det-segredos-b')}</b> {traduzir('det-segredos')}
+        </Marcador>
+        <div className="acoes">
+          <button
+            type="button"
+            className="btn btn-outline"
+            disabled={fichando}
+            onClick={onGravarFicha}
+          >
+            <Icone i={fichando ? 'loader' : 'file-text'} s={16} style={fichando ? ESTILO_GIRO : undefined} />
+            {traduzir('det-gravar-ficha')}
+          </button>
+        </div>
+      </div>
+    </>
+  );
+}
