@@ -250,7 +250,8 @@ test('a double click writes one sheet, one emergency sheet and removes once', as
   ponte.operacoes_respostas['dialog|open'] = dialogo;
   await botao(page, en('det-gravar-ficha')).dblclick();
   await botao(page, en('folha-titulo')).dblclick();
-  await page.waitForTimeout(200);
+  await ponte.esperar('dialog|open', { operacao: true, vezes: 2 });
+  await page.waitForTimeout(300);
   assert.equal(ponte.operacoes.filter((o) => o.nome === 'open').length, 2, 'one dialog per button');
   dialogo.soltar(PASTA);
   await ponte.esperar('ficha_gravar');

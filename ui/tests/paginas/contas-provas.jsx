@@ -1,7 +1,6 @@
 // The account pane alone, with the findings of a search the test hands over
 // in local storage ("teste-contas": { dados, conta, provas }).
 import { createRoot } from 'react-dom/client';
-import '../../src/estilo/estilo.css';
 import { DetalheConta } from '../../src/contas/DetalheConta.jsx';
 import { aplicar_idioma } from '../../src/idioma/idioma.js';
 
