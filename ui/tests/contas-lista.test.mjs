@@ -178,3 +178,24 @@ test('saving a new account twice by a double click stores it once; a refusal kee
   assert.equal(await page.locator('.det-cab h2').textContent(), 'Personal Gmail');
   assert.deepEqual(falhas, []);
 });
+
+test('an account added after the lock does not bring the vault back; the form returns with the vault', async () => {
+  const resposta = adiado();
+  const { page, ponte, falhas } = await cofre_com([conta()], { conta_adicionar: resposta });
+  await botao(page, en('contas-adicionar')).click();
+  await page.locator('#prov').selectOption('steam');
+  await page.locator('#id').fill('ana_gamer');
+  await botao(page, en('nova-guardar')).click();
+  const { args } = await ponte.esperar('conta_adicionar');
+  await page.getByRole('button', { name: en('tb-trancar') }).click();
+  await page.locator('#senha').waitFor();
+  resposta.soltar({ ...args.conta, id: '00000000000000c3' });
+  await page.waitForTimeout(300);
+  assert.equal(await page.locator('.contas-grid').count(), 0);
+
+  await abrir_cofre(page);
+  assert.equal(await page.locator('#prov').inputValue(), 'google', 'the new-account form survives the lock');
+  assert.equal(await page.locator('#id').inputValue(), '', 'what was typed does not');
+  assert.equal(await linhas(page).count(), 1);
+  assert.deepEqual(falhas, []);
+});
