@@ -1,6 +1,7 @@
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
 import { ESTILO_GIRO } from '../moldura/constantes.js';
+import { Rotulada } from './Rotulada.jsx';
 
 // The notes tab: free notes, the account's name, and its removal.
 export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, removendo, onRemover }) {
@@ -18,15 +19,11 @@ export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, 
         value={copia.notas ?? ''}
         onChange={(e) => onNotas(e.target.value)}
       />
-      <label className="rotulo" htmlFor="apelido">
-        {traduzir('det-nome-conta')}
-      </label>
-      <input
+      <Rotulada
         id="apelido"
-        className="entrada"
-        dir="auto"
-        value={copia.apelido ?? ''}
-        onChange={(e) => onApelido(e.target.value)}
+        rotulo={traduzir('det-nome-conta')}
+        valor={copia.apelido ?? ''}
+        onValor={onApelido}
       />
       <div className="acoes" style={{ marginTop: 8 }}>
         {perguntando ? (

@@ -5,6 +5,7 @@ import { Icone } from '../moldura/Icone.jsx';
 import { Marcador } from '../moldura/Marcador.jsx';
 import { ESTILO_GIRO } from '../moldura/constantes.js';
 import { texto_erro } from './Mensagem.jsx';
+import { CaixaErro } from './Rotulada.jsx';
 
 const modo_de = (sobre) => (sobre?.cofre_existe === true ? 'abrir' : 'criar');
 
@@ -122,12 +123,7 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
                 </span>
               </p>
             )}
-            {erro && (
-              <div className="erro-box" role="alert">
-                <Icone i="octagon-alert" s={16} />
-                <span>{erro}</span>
-              </div>
-            )}
+            {erro && <CaixaErro texto={erro} />}
           </div>
           <div className="acoes" style={{ marginTop: 12 }}>
             <button type="button" className="link" onClick={escolherLocal}>

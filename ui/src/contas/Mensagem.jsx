@@ -1,6 +1,7 @@
 import { como_erro, abrir, texto_erro_cofre } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
+import { CaixaErro } from './Rotulada.jsx';
 
 // A vault command's refusal as screen text.
 export function texto_erro(erro) {
@@ -21,14 +22,7 @@ export const falha = (texto) => ({ ok: false, texto, caminho: null });
 export function Mensagem({ mensagem, onFalha }) {
   if (!mensagem) return null;
   const abrirArquivo = () => abrir(mensagem.caminho).catch((e) => onFalha(texto_falha(e)));
-  if (!mensagem.ok) {
-    return (
-      <div className="erro-box" role="alert">
-        <Icone i="octagon-alert" s={16} />
-        <span>{mensagem.texto}</span>
-      </div>
-    );
-  }
+  if (!mensagem.ok) return <CaixaErro texto={mensagem.texto} />;
   return (
     <div className="caixa-nota" role="status" style={{ marginTop: 14, marginInline: 0 }}>
       <Icone i="circle-check" s={16} />

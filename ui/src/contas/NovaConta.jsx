@@ -3,6 +3,7 @@ import { conta_adicionar, como_erro, texto_erro_cofre } from '../comandos/comand
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
 import { aparar, vazio } from './regras.js';
+import { CaixaErro, Rotulada } from './Rotulada.jsx';
 
 export const OUTRO = 'outro';
 
@@ -78,49 +79,29 @@ export function NovaConta({ dados, de, onCancelar, onCriada }) {
               <option value={OUTRO}>{traduzir('ficha-outro-servico')}</option>
             </select>
             {provedor === OUTRO && (
-              <>
-                <label className="rotulo" htmlFor="ns">
-                  {traduzir('nova-nome-servico')}
-                </label>
-                <input
-                  id="ns"
-                  className="entrada"
-                  dir="auto"
-                  placeholder={traduzir('nova-nome-servico-ex')}
-                  value={nomeServico}
-                  onChange={(e) => setNomeServico(e.target.value)}
-                />
-              </>
+              <Rotulada
+                id="ns"
+                rotulo={traduzir('nova-nome-servico')}
+                placeholder={traduzir('nova-nome-servico-ex')}
+                valor={nomeServico}
+                onValor={setNomeServico}
+              />
             )}
-            <label className="rotulo" htmlFor="id">
-              {traduzir('nova-identificador')}
-            </label>
-            <input
+            <Rotulada
               id="id"
-              className="entrada"
-              dir="auto"
+              rotulo={traduzir('nova-identificador')}
               spellCheck={false}
-              autoComplete="off"
-              value={identificador}
-              onChange={(e) => setIdentificador(e.target.value)}
+              valor={identificador}
+              onValor={setIdentificador}
             />
-            <label className="rotulo" htmlFor="ap">
-              {traduzir('nova-apelido')}
-            </label>
-            <input
+            <Rotulada
               id="ap"
-              className="entrada"
-              dir="auto"
+              rotulo={traduzir('nova-apelido')}
               placeholder={traduzir('nova-apelido-ex')}
-              value={apelido}
-              onChange={(e) => setApelido(e.target.value)}
+              valor={apelido}
+              onValor={setApelido}
             />
-            {erro && (
-              <div className="erro-box" role="alert">
-                <Icone i="octagon-alert" s={16} />
-                <span>{texto_erro_cofre(erro)}</span>
-              </div>
-            )}
+            {erro && <CaixaErro texto={texto_erro_cofre(erro)} />}
           </div>
         </div>
       </div>
