@@ -3,21 +3,16 @@
 // from the start page to an open vault through the fake back end.
 import { readFileSync } from 'node:fs';
 import { FluentBundle, FluentResource } from '@fluent/bundle';
+import { CAMPOS as CAMPOS_FICHA, CATALOGO, SOBRE as SOBRE_BASE, frase } from './telas_comum.mjs';
 
 const ler = (caminho) => readFileSync(new URL(`../../${caminho}`, import.meta.url), 'utf8');
 
+// The catalogue's own English texts: service descriptions, field and item titles.
 const bundle = new FluentBundle('en-US', { useIsolating: false });
 bundle.addResource(new FluentResource(ler('contas/locales/en/catalogo.ftl')));
 const texto = (id) => bundle.formatPattern(bundle.getMessage(id).value);
 
-const catalogo = JSON.parse(ler('contas/provedores.json'));
-
-export const CAMPOS = [
-  'identificador', 'senha_antiga', 'telefone_recuperacao', 'email_recuperacao', 'data_criacao',
-  'dispositivo_habitual', 'local_habitual', 'codigos_backup', 'chave_recuperacao',
-  'contato_recuperacao', 'nome_cadastro', 'assuntos_emails', 'contatos_frequentes', 'compras',
-  'email_cadastro_original', 'numero_chip', 'selfie_video', 'documento', 'protocolo',
-];
+export const CAMPOS = CAMPOS_FICHA.map((c) => c.id);
 const ITENS = [
   'dois_fatores', 'telefone', 'email_recuperacao', 'codigos', 'chave_acesso',
   'chave_recuperacao', 'contato_recuperacao', 'revisar_dispositivos', 'senha_unica',
@@ -26,19 +21,17 @@ const ITENS = [
 const chave = (prefixo, id) => `${prefixo}-${id.replaceAll('_', '-')}`;
 
 export const DADOS = {
-  provedores: catalogo.provedores.map((p) => ({
+  provedores: CATALOGO.provedores.map((p) => ({
     ...p,
     inclui: texto(`prov-${p.id}-inclui`),
     passos: { senha: [], dois_fatores: [], invadida: [] },
     dicas: [],
     prazo: texto(`prov-${p.id}-prazo`),
   })),
-  campos: CAMPOS.map((id) => ({
-    id,
-    titulo: texto(chave('campo', id)),
-    ajuda: texto(`${chave('campo', id)}-ajuda`),
-    secreto: ['senha_antiga', 'codigos_backup', 'chave_recuperacao'].includes(id),
-    so_lembrete: ['selfie_video', 'documento'].includes(id),
+  campos: CAMPOS_FICHA.map((c) => ({
+    ...c,
+    titulo: texto(chave('campo', c.id)),
+    ajuda: texto(`${chave('campo', c.id)}-ajuda`),
   })),
   itens: ITENS.map((id) => ({
     id,
@@ -50,13 +43,7 @@ export const titulo_campo = (id) => DADOS.campos.find((c) => c.id === id).titulo
 export const titulo_item = (id) => DADOS.itens.find((c) => c.id === id).titulo;
 export const provedor = (id) => DADOS.provedores.find((p) => p.id === id);
 
-export const SOBRE = {
-  versao: '0.1.1',
-  catalogo_versao: '2026-10-29',
-  cofre_padrao: '/home/ana/.config/Tavrel System/Tavrel Account Recovery/cofre.tcofre',
-  cofre_existe: true,
-  documentos: '/home/ana/Documents',
-};
+export const SOBRE = { ...SOBRE_BASE, cofre_existe: true };
 
 export function conta(campos) {
   return {
@@ -121,12 +108,5 @@ export async function esperar_texto(locator, esperado, tempo = 5000) {
   }
 }
 
-// The English texts of the screens, for the assertions.
-const telas = new FluentBundle('en-US', { useIsolating: false });
-telas.addResource(new FluentResource(ler('ui/locales/en/contas-telas.ftl')));
-telas.addResource(new FluentResource(ler('contas/locales/en/contas.ftl')));
-export function en(id, args) {
-  const m = telas.getMessage(id);
-  if (!m?.value) throw new Error(`no English text ${id}`);
-  return telas.formatPattern(m.value, args);
-}
+// The English text of the screens, without isolation marks.
+export const en = (id, args) => sem_isolar(frase('en', id, args));

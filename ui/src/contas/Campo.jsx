@@ -1,7 +1,7 @@
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
 import { Marcador } from '../moldura/Marcador.jsx';
-import { copiar_texto } from './Mensagem.jsx';
+import { copiar_texto } from '../invadida/copiar.js';
 import { CAMPOS_MULTILINHA } from './regras.js';
 
 export const PRONTO = 'pronto';

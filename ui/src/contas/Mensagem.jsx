@@ -41,13 +41,3 @@ export function Mensagem({ mensagem, onFalha }) {
     </div>
   );
 }
-
-// Puts a text on the clipboard; without clipboard access nothing happens.
-export async function copiar_texto(texto) {
-  try {
-    await navigator.clipboard.writeText(texto);
-    return true;
-  } catch {
-    return false;
-  }
-}

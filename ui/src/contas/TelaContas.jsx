@@ -1,12 +1,12 @@
 import { useRef } from 'react';
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { icone_categoria } from '../guia/tabelas.js';
 import { Icone } from '../moldura/Icone.jsx';
 import { BotaoFolha } from './BotaoFolha.jsx';
 import { DetalheConta } from './DetalheConta.jsx';
 import { FormularioCofre } from './FormularioCofre.jsx';
 import { NovaConta } from './NovaConta.jsx';
 import { TrocarSenha } from './TrocarSenha.jsx';
-import { ICONES_CATEGORIA } from './icones.js';
 import { feitos_checkup, revisao_vencida } from './regras.js';
 
 function Linha({ conta, servico, on, onAbrir }) {
@@ -23,7 +23,7 @@ function Linha({ conta, servico, on, onAbrir }) {
   return (
     <button type="button" className={on ? 'linha on' : 'linha'} onClick={() => onAbrir(conta.id)}>
       <span className="linha-ic">
-        <Icone i={ICONES_CATEGORIA[servico?.categoria] ?? 'key-round'} s={18} />
+        <Icone i={icone_categoria(servico?.categoria)} s={18} />
       </span>
       <span className="linha-t">
         <b dir="auto">{titulo}</b>
