@@ -233,9 +233,14 @@ test('the automatic lock in the sample vault: 9:59 idle stays open, 10:00 locks 
   await page.locator('#senha').press('Enter');
   await page.locator('.contas-grid').waitFor();
   await page.locator('.linha').first().click();
-  await page.locator('.contas-det textarea, .contas-det input').first().waitFor();
+  await page.locator('#c-telefone_recuperacao').waitFor();
+  // The page's time stands still from here on, so that the last key press
+  // below is the moment the ten minutes count from.
+  const agora = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(agora + 1000);
   // Unsaved edits in the pane are dropped by the lock without a question.
-  await page.locator('#c-telefone_recuperacao').fill('+55 11 98765-4321');
+  await page.locator('#c-telefone_recuperacao').click();
+  await page.keyboard.type('+55 11 98765-4321');
   await esperar_texto(page.locator('.foot-note').last(), en('det-nao-salvo'));
 
   await page.clock.runFor(599_000);
@@ -245,6 +250,7 @@ test('the automatic lock in the sample vault: 9:59 idle stays open, 10:00 locks 
   assert.equal(await page.locator('h1').textContent(), en('cofre-abrir-titulo'));
   assert.equal(await page.getByRole('button', { name: en('tb-trancar') }).count(), 0);
 
+  await page.clock.resume();
   await page.locator('#senha').fill('lima verde calma');
   await page.locator('#senha').press('Enter');
   await page.locator('.contas-grid').waitFor();
