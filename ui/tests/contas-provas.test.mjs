@@ -39,22 +39,25 @@ const CASOS = [
   ['x', 'nobody@x.com', []],
 ];
 
-for (const [provedor, identificador, escolhidos] of CASOS) {
-  test(`${provedor} "${identificador}" takes findings ${JSON.stringify(escolhidos)}`, async () => {
-    const c = conta({ provedor, ficha: { identificador } });
-    const { page, ponte, falhas } = await nav.abrir({
-      pagina_teste: 'contas-provas',
-      ponte: { respostas: { ficha_gravar: `${PASTA}/x.html` }, operacoes: { 'dialog|open': PASTA } },
-      armazenamento: { 'teste-contas': JSON.stringify({ dados: DADOS, conta: c, provas: PROVAS }) },
-    });
+test('the findings chosen for a sheet, case by case', async () => {
+  const entrada = (c) => JSON.stringify({ dados: DADOS, conta: c, provas: PROVAS });
+  const { page, ponte, falhas } = await nav.abrir({
+    pagina_teste: 'contas-provas',
+    ponte: { respostas: { ficha_gravar: `${PASTA}/x.html` }, operacoes: { 'dialog|open': PASTA } },
+    armazenamento: { 'teste-contas': entrada(conta()) },
+  });
+  for (const [i, [provedor, identificador, escolhidos]] of CASOS.entries()) {
+    const caso = `${provedor} "${identificador}"`;
+    await page.evaluate((t) => localStorage.setItem('teste-contas', t), entrada(conta({ provedor, ficha: { identificador } })));
+    await page.reload();
     await page.locator('.det-cab').waitFor();
     const n = escolhidos.length;
     const cartao = page.locator('.card', { hasText: en('ficha-provas') });
-    if (n === 0) assert.equal(await cartao.count(), 0);
+    if (n === 0) assert.equal(await cartao.count(), 0, caso);
     else await esperar_texto(cartao.locator('p'), en('det-provas', { n, qtd: String(n) }));
     await page.getByRole('button', { name: en('det-gravar-ficha') }).click();
-    const { args } = await ponte.esperar('ficha_gravar');
-    assert.deepEqual(args.provas, escolhidos.map((i) => PROVAS[i]));
-    assert.deepEqual(falhas, []);
-  });
-}
+    const { args } = await ponte.esperar('ficha_gravar', { vezes: i + 1 });
+    assert.deepEqual(args.provas, escolhidos.map((j) => PROVAS[j]), caso);
+  }
+  assert.deepEqual(falhas, []);
+});
