@@ -4,53 +4,72 @@
 
 #include "contas/idioma.hpp"
 #include "contas/provas_cabecalho.hpp"
-#include "contas/provas_mensagem.hpp"
-#include "contas/provas_texto.hpp"
 #include "contas/utf8.hpp"
 
 namespace contas {
 
 namespace {
 
-constexpr std::string_view INICIO_MENSAGEM = "\nFrom ";
 constexpr std::string_view SEPARADOR_NOME = " \u203A ";
 constexpr std::string_view CHAVE_SEM_ASSUNTO = "prova-sem-assunto";
-// Bytes a block keeps of the one before it at least, for what is sought
-// besides the terms (an encoded word's "=?", a marked character).
-constexpr std::size_t SOBREPOSICAO_MINIMA = 8;
 
 using Falha = tl::unexpected<FalhaLeitura>;
-using Talvez = bool (*)(std::string_view bytes, std::span<const std::string> termos);
+using provas_texto::Lugar;
+using provas_texto::Marca;
 
-bool talvez_em_mensagem(std::string_view bytes, std::span<const std::string> termos) {
-    return !nenhuma_mensagem_contem(bytes, termos);
+// What the places found tell of the bytes they were found in.
+IndiciosMensagem indicios(const provas_texto::Varredura& v, bool termo, bool codificada) {
+    return {v.termo_em_toda_parte() || termo, codificada};
 }
 
-// Reads the file block by block (each with the end of the one before it, so
-// that nothing sought is cut in two) while no block may hold a finding. True
-// when the reading got to the end so; false when a block may hold one or the
-// reading failed.
-bool nada_ate_o_fim(LeituraArquivo& leitura, std::span<const std::string> termos, Talvez talvez) {
-    std::size_t manter = SOBREPOSICAO_MINIMA;
-    for (const std::string& t : termos) manter = std::max(manter, t.size());
-    Janela janela;
-    while (leitura.proximo(janela)) {
-        if (talvez(janela.bytes(), termos)) return false;
-        if (janela.tamanho() > manter) janela.descartar(janela.tamanho() - manter);
+bool tem(const std::vector<Lugar>& lugares, Marca marca) {
+    return std::any_of(lugares.begin(), lugares.end(),
+                       [&](const Lugar& l) { return l.marca == marca; });
+}
+
+}  // namespace
+
+LeitorDeArquivos::LeitorDeArquivos(std::span<const std::string> termos)
+    : termos_(termos),
+      texto_(termos, false, false),
+      mensagem_(termos, true, false),
+      caixa_(termos, true, true),
+      entre_pecas_(termo_entre_pecas(termos)) {}
+
+bool LeitorDeArquivos::ler_olhando(LeituraArquivo& leitura, provas_texto::Varredura& varredura,
+                                   bool guardar_tudo) {
+    varredura.recomecar();
+    janela_.limpar();
+    lugares_.clear();
+    bool desde_o_inicio = true;  // the buffer holds the file from its first byte
+    std::size_t de = 0;
+    for (;;) {
+        const bool mais = leitura.proximo(janela_);
+        if (leitura.falha()) return false;
+        de = varredura.varrer(janela_.bytes(), de, !mais, lugares_);
+        if (!mais) break;
+        // Nothing found yet: only what the next look needs is kept of a file
+        // larger than a block.
+        if (!guardar_tudo && lugares_.empty() && !varredura.termo_em_toda_parte() &&
+            janela_.tamanho() > BLOCO_LEITURA) {
+            janela_.descartar(de);
+            de = 0;
+            desde_o_inicio = false;
+        }
     }
-    return !leitura.falha();
+    if (desde_o_inicio || (lugares_.empty() && !varredura.termo_em_toda_parte())) return true;
+    // Found after the start was let go: read again whole.
+    return leitura.inteiro(janela_);
 }
 
-tl::expected<std::vector<Achado>, FalhaLeitura> achados_do_texto(
-    LeituraArquivo& leitura, std::string_view caminho, std::span<const std::string> termos) {
-    if (nada_ate_o_fim(leitura, termos, provas_texto::pode_conter)) return {};
-    Janela bytes;
-    if (!leitura.inteiro(bytes)) return Falha(*leitura.falha());
+tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::do_texto(
+    LeituraArquivo& leitura, std::string_view caminho) {
+    if (!ler_olhando(leitura, texto_, false)) return Falha(*leitura.falha());
+    if (lugares_.empty() && !texto_.termo_em_toda_parte()) return {};
     std::string decodificado;
-    const std::string_view texto = como_texto(bytes.bytes(), decodificado);
-    if (!decodificado.empty()) bytes = Janela();
+    const std::string_view texto = como_texto(janela_.bytes(), decodificado);
     const std::string minusculo = provas_texto::minusculas(texto);
-    for (const std::string& t : termos) {
+    for (const std::string& t : termos_) {
         const std::size_t p = provas_texto::achar(minusculo, t);
         if (p == std::string_view::npos) continue;
         Achado a;
@@ -64,17 +83,15 @@ tl::expected<std::vector<Achado>, FalhaLeitura> achados_do_texto(
     return {};
 }
 
-tl::expected<std::vector<Achado>, FalhaLeitura> achados_da_mensagem(
-    LeituraArquivo& leitura, std::string_view caminho, std::span<const std::string> termos) {
-    if (nada_ate_o_fim(leitura, termos, talvez_em_mensagem)) return {};
-    Janela bytes;
-    if (!leitura.inteiro(bytes)) return Falha(*leitura.falha());
-    const auto parte = parte_que_decide(bytes.bytes(), termos);
+tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::da_mensagem(
+    LeituraArquivo& leitura, std::string_view caminho) {
+    if (!ler_olhando(leitura, mensagem_, entre_pecas_)) return Falha(*leitura.falha());
+    const IndiciosMensagem ind =
+        indicios(mensagem_, tem(lugares_, Marca::termo), tem(lugares_, Marca::palavra_codificada));
+    const auto parte = parte_que_decide(janela_.bytes(), termos_, ind);
     if (!parte) return {};
     std::string decodificado;
-    const std::string_view texto = como_texto(*parte, decodificado);
-    if (!decodificado.empty()) bytes = Janela();
-    auto a = analisar_mensagem(caminho, texto, termos);
+    auto a = analisar_mensagem(caminho, como_texto(*parte, decodificado), termos_, ind);
     if (!a) return {};
     return std::vector<Achado>{std::move(*a)};
 }
@@ -83,62 +100,68 @@ tl::expected<std::vector<Achado>, FalhaLeitura> achados_da_mensagem(
 // feed staying with the message before it. A cut falls right after a line
 // feed, where decoding starts afresh, so a message decodes to what it is in
 // the decoded whole.
-tl::expected<std::vector<Achado>, FalhaLeitura> achados_da_caixa(
-    LeituraArquivo& leitura, std::string_view caminho, std::span<const std::string> termos) {
+tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::da_caixa(
+    LeituraArquivo& leitura, std::string_view caminho) {
     std::vector<Achado> achados;
+    bool termo = false, codificada = false;  // in the message being read
     const auto analisar = [&](std::string_view bruta) {
-        const auto parte = parte_que_decide(bruta, termos);
+        const IndiciosMensagem ind = indicios(caixa_, termo, codificada);
+        termo = codificada = false;
+        const auto parte = parte_que_decide(bruta, termos_, ind);
         if (!parte) return;
         std::string decodificado;
-        auto a = analisar_mensagem(caminho, como_texto(*parte, decodificado), termos);
+        auto a = analisar_mensagem(caminho, como_texto(*parte, decodificado), termos_, ind);
         if (!a) return;
         a->nome.append(SEPARADOR_NOME);
         a->nome.append(a->assunto ? *a->assunto : texto_atual(CHAVE_SEM_ASSUNTO));
         achados.push_back(std::move(*a));
     };
 
-    Janela janela;
-    std::size_t inicio = 0;   // of the message being read
-    std::size_t varrido = 0;  // where the search for the next cut goes on
-    while (achados.size() < LIMITE_POR_MBOX && leitura.proximo(janela)) {
-        for (;;) {
-            const std::size_t p = provas_texto::achar(janela.bytes(), INICIO_MENSAGEM, varrido);
-            if (p == std::string_view::npos) {
-                const std::size_t cauda = INICIO_MENSAGEM.size() - 1;
-                varrido = std::max(inicio, janela.tamanho() > cauda ? janela.tamanho() - cauda : 0);
-                break;
+    caixa_.recomecar();
+    janela_.limpar();
+    std::size_t inicio = 0;  // of the message being read
+    std::size_t de = 0;      // where the scan goes on
+    bool mais = true;
+    while (mais && achados.size() < LIMITE_POR_MBOX) {
+        mais = leitura.proximo(janela_);
+        if (leitura.falha()) break;
+        lugares_.clear();
+        de = caixa_.varrer(janela_.bytes(), de, !mais, lugares_);
+        for (const Lugar& l : lugares_) {
+            if (l.marca == Marca::termo) {
+                termo = true;
+            } else if (l.marca == Marca::palavra_codificada) {
+                codificada = true;
+            } else {
+                analisar(janela_.bytes().substr(inicio, l.posicao + 1 - inicio));
+                inicio = l.posicao + 1;
+                if (achados.size() == LIMITE_POR_MBOX) break;
             }
-            analisar(janela.bytes().substr(inicio, p + 1 - inicio));
-            inicio = varrido = p + 1;
-            if (achados.size() == LIMITE_POR_MBOX) break;
         }
-        janela.descartar(inicio);
-        varrido -= inicio;
+        janela_.descartar(inicio);
+        de -= inicio;
         inicio = 0;
     }
     if (achados.size() == LIMITE_POR_MBOX)
-        leitura.ate_o_fim();
-    else if (!leitura.falha() && janela.tamanho() > 0)
-        analisar(janela.bytes());
+        leitura.ate_o_fim(janela_);
+    else if (!leitura.falha() && janela_.tamanho() > 0)
+        analisar(janela_.bytes());
     if (leitura.falha()) return Falha(*leitura.falha());
     return achados;
 }
 
-}  // namespace
-
-tl::expected<std::vector<Achado>, FalhaLeitura> achados_do_arquivo(
-    LeituraArquivo& leitura, std::string_view caminho, FormaArquivo forma,
-    std::span<const std::string> termos) {
+tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::achados(
+    LeituraArquivo& leitura, std::string_view caminho, FormaArquivo forma) {
     if (leitura.falha()) return Falha(*leitura.falha());
     switch (forma) {
         case FormaArquivo::mensagem:
-            return achados_da_mensagem(leitura, caminho, termos);
+            return da_mensagem(leitura, caminho);
         case FormaArquivo::caixa:
-            return achados_da_caixa(leitura, caminho, termos);
+            return da_caixa(leitura, caminho);
         case FormaArquivo::texto:
             break;
     }
-    return achados_do_texto(leitura, caminho, termos);
+    return do_texto(leitura, caminho);
 }
 
 }  // namespace contas

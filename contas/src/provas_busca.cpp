@@ -14,8 +14,21 @@ namespace contas {
 std::optional<FormaArquivo> forma_do_arquivo(std::string_view nome) {
     const std::size_t ponto = nome.rfind('.');
     if (ponto == std::string_view::npos || ponto == 0) return std::nullopt;
-    const std::string extensao =
-        provas_texto::minusculas(utf8::decodificar(nome.substr(ponto + 1)));
+    const std::string_view bruta = nome.substr(ponto + 1);
+    // Every accepted extension is short ASCII, which lower-cases letter by letter.
+    constexpr std::size_t MAIS_LONGA = 8;
+    char curta[MAIS_LONGA];
+    std::string longa;
+    std::string_view extensao;
+    if (bruta.size() <= MAIS_LONGA && provas_texto::so_ascii(bruta)) {
+        for (std::size_t i = 0; i < bruta.size(); ++i)
+            curta[i] = bruta[i] >= 'A' && bruta[i] <= 'Z' ? static_cast<char>(bruta[i] + 0x20)
+                                                           : bruta[i];
+        extensao = std::string_view(curta, bruta.size());
+    } else {
+        longa = provas_texto::minusculas(utf8::decodificar(bruta));
+        extensao = longa;
+    }
     for (const auto& [e, forma] : EXTENSOES_LIDAS)
         if (e == extensao) return forma;
     return std::nullopt;
@@ -30,6 +43,7 @@ tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
     if (pastas.empty()) return tl::unexpected(ErroBusca::sem_pastas);
 
     const SistemaBusca& sistema = *ambiente.sistema;
+    LeitorDeArquivos leitor(lista);
     ResultadoBusca r;
     for (const std::filesystem::path& pasta : pastas) {
         Percurso percurso(sistema, pasta.native());
@@ -63,7 +77,7 @@ tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
                 if (r.arquivos_vistos % PASSO_PROGRESSO == 1)
                     progresso({r.arquivos_vistos, r.arquivos_lidos, utf8::decodificar(e->caminho)});
 
-                auto novos = achados_do_arquivo(leitura, e->caminho, *forma, lista);
+                auto novos = leitor.achados(leitura, e->caminho, *forma);
                 if (!novos) {
                     ++(novos.error() == FalhaLeitura::grande_demais ? r.grandes_demais
                                                                     : r.sem_permissao);

@@ -53,6 +53,17 @@ LeituraArquivo::~LeituraArquivo() {
 
 bool LeituraArquivo::ler_para(Janela& janela, std::size_t n) {
     if (falha_ || fim_) return false;
+    // At or past the size the file was opened with, a read that gave less than
+    // it asked for met the end. (A size of 0 may be a file that does not tell
+    // its size, so it is read until a read gives nothing.)
+    if (curta_ && tamanho_aberto_ > 0 && posicao_ >= tamanho_aberto_) {
+        fim_ = true;
+        return false;
+    }
+    // The read of the last bytes asks for one more, so that its short answer
+    // shows the end.
+    if (posicao_ < tamanho_aberto_ && tamanho_aberto_ - posicao_ <= n)
+        n = static_cast<std::size_t>(tamanho_aberto_ - posicao_ + 1);
     // One byte past the limit is enough to know the file is too large.
     n = static_cast<std::size_t>(std::min<std::uint64_t>(n, limite_ + 1 - posicao_));
     auto lidos = sistema_.ler(arquivo_, posicao_, janela.espaco(n), n);
@@ -64,6 +75,7 @@ bool LeituraArquivo::ler_para(Janela& janela, std::size_t n) {
         fim_ = true;
         return false;
     }
+    curta_ = *lidos < n;
     janela.acrescentar(*lidos);
     posicao_ += *lidos;
     if (posicao_ > limite_) {
@@ -77,9 +89,9 @@ bool LeituraArquivo::proximo(Janela& janela) {
     return ler_para(janela, BLOCO_LEITURA);
 }
 
-void LeituraArquivo::ate_o_fim() {
-    Janela descarte;
-    while (ler_para(descarte, BLOCO_LEITURA)) descarte.limpar();
+void LeituraArquivo::ate_o_fim(Janela& janela) {
+    janela.limpar();
+    while (ler_para(janela, BLOCO_LEITURA)) janela.limpar();
 }
 
 bool LeituraArquivo::inteiro(Janela& janela) {
@@ -87,6 +99,7 @@ bool LeituraArquivo::inteiro(Janela& janela) {
     janela.limpar();
     posicao_ = 0;
     fim_ = false;
+    curta_ = false;
     // Room for the size it had when opened and one byte more, so that the end
     // shows without growing; a file that grew since then grows the room.
     std::size_t pedido =

@@ -11,16 +11,14 @@ namespace contas {
 namespace {
 
 constexpr std::string_view SEPARADOR_CABECALHO = ": ";
-constexpr std::string_view INICIO_PALAVRA_CODIFICADA = "=?";
 // What the decoded-headers text puts between pieces of the message.
 constexpr std::string_view POSTOS_NOS_CABECALHOS = ": \n";
 
 // Whether the decoded-headers text can hold a term only where the message
 // itself holds it, letter case aside.
-bool cabecalhos_como_na_mensagem(std::string_view mensagem, std::span<const std::string> termos) {
-    for (const std::string& t : termos)
-        if (t.find_first_of(POSTOS_NOS_CABECALHOS) != std::string::npos) return false;
-    return provas_texto::achar(mensagem, INICIO_PALAVRA_CODIFICADA) == std::string_view::npos;
+bool cabecalhos_como_na_mensagem(const IndiciosMensagem& indicios,
+                                 std::span<const std::string> termos) {
+    return !indicios.codificada && !termo_entre_pecas(termos);
 }
 
 // The next line of `texto` from `pos`, without its line feed (and without a
@@ -150,21 +148,46 @@ std::string_view com_o_bloco_de_cabecalhos(std::string_view mensagem) {
     return mensagem;
 }
 
+bool termo_entre_pecas(std::span<const std::string> termos) {
+    for (const std::string& t : termos)
+        if (t.find_first_of(POSTOS_NOS_CABECALHOS) != std::string::npos) return true;
+    return false;
+}
+
+IndiciosMensagem indicios_da_mensagem(std::string_view bytes, std::span<const std::string> termos) {
+    return {provas_texto::pode_conter(bytes, termos),
+            provas_texto::achar(bytes, provas_texto::INICIO_PALAVRA_CODIFICADA) !=
+                std::string_view::npos};
+}
+
 std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
-                                                 std::span<const std::string> termos) {
-    if (provas_texto::pode_conter(mensagem, termos)) return mensagem;
-    if (cabecalhos_como_na_mensagem(mensagem, termos)) return std::nullopt;
+                                                 std::span<const std::string> termos,
+                                                 const IndiciosMensagem& indicios) {
+    if (indicios.termo) return mensagem;
+    if (cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
     return com_o_bloco_de_cabecalhos(mensagem);
 }
 
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos) {
+    return parte_que_decide(mensagem, termos, indicios_da_mensagem(mensagem, termos));
+}
+
 bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos) {
-    return !provas_texto::pode_conter(bytes, termos) && cabecalhos_como_na_mensagem(bytes, termos);
+    const IndiciosMensagem indicios = indicios_da_mensagem(bytes, termos);
+    return !indicios.termo && cabecalhos_como_na_mensagem(indicios, termos);
 }
 
 std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
                                         std::span<const std::string> termos) {
-    const bool talvez_na_mensagem = provas_texto::pode_conter(mensagem, termos);
-    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(mensagem, termos)) return std::nullopt;
+    return analisar_mensagem(caminho, mensagem, termos, indicios_da_mensagem(mensagem, termos));
+}
+
+std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
+                                        std::span<const std::string> termos,
+                                        const IndiciosMensagem& indicios) {
+    const bool talvez_na_mensagem = indicios.termo;
+    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
     const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
 
     std::vector<std::string> decodificados;

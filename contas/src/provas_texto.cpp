@@ -17,9 +17,6 @@ namespace contas::provas_texto {
 namespace {
 
 constexpr std::uint64_t ALTOS = 0x8080808080808080ULL;
-// pode_conter looks at the bytes a block at a time, all terms in one block
-// before the next, while the cache still holds it.
-constexpr std::size_t BLOCO = 64 * 1024;
 // Non-ASCII stretches closer than this are lower-cased by one full conversion,
 // so that a text with many accented words does not pay the call for each word.
 constexpr std::size_t JUNTAR_TRECHOS = 256;
@@ -96,6 +93,23 @@ constexpr auto FREQUENCIA = [] {
     return t;
 }();
 
+// Where the two rarest bytes of a non-empty needle stand in it.
+void dois_raros(std::string_view agulha, std::size_t& o1, std::size_t& o2) {
+    const auto f = [&](std::size_t k) { return FREQUENCIA[static_cast<unsigned char>(agulha[k])]; };
+    o1 = 0;
+    for (std::size_t k = 1; k < agulha.size(); ++k)
+        if (f(k) < f(o1)) o1 = k;
+    o2 = o1 == 0 ? agulha.size() - 1 : 0;
+    for (std::size_t k = 0; k < agulha.size(); ++k)
+        if (k != o1 && f(k) < f(o2)) o2 = k;
+}
+
+// The bit that, set in a byte of the text, lets an upper-case ASCII letter
+// compare equal to the needle's lower-case one.
+char bit_sem_caixa(char c, bool sem_caixa) {
+    return sem_caixa && letra_minuscula(c) ? 0x20 : 0;
+}
+
 // One search in progress: candidates are the places where two bytes of the
 // needle, its rarest, both stand, many places at a time. With `sem_caixa` the
 // needle is lower-case ASCII and the text's ASCII letters compare in either
@@ -113,17 +127,10 @@ struct Busca {
 
     Busca(const char* p_, std::size_t n_, std::string_view agulha_, bool sem_caixa_)
         : p(p_), n(n_), agulha(agulha_), sem_caixa(sem_caixa_), orcamento(2 * n_ + 64) {
-        const auto f = [&](std::size_t k) {
-            return FREQUENCIA[static_cast<unsigned char>(agulha[k])];
-        };
-        for (std::size_t k = 1; k < agulha.size(); ++k)
-            if (f(k) < f(o1)) o1 = k;
-        o2 = o1 == 0 ? agulha.size() - 1 : 0;
-        for (std::size_t k = 0; k < agulha.size(); ++k)
-            if (k != o1 && f(k) < f(o2)) o2 = k;
+        dois_raros(agulha, o1, o2);
     }
     char byte(std::size_t o) const { return agulha[o]; }
-    char bit(std::size_t o) const { return sem_caixa && letra_minuscula(agulha[o]) ? 0x20 : 0; }
+    char bit(std::size_t o) const { return bit_sem_caixa(agulha[o], sem_caixa); }
 };
 
 enum class Parada { achou, fim_dos_blocos, desistiu };
@@ -265,6 +272,298 @@ const char* primeiro_dificil(const char* p, const char* fim) {
 
 }  // namespace
 
+namespace {
+
+// Patterns of one scan at most: the terms, two marked characters, "=?" and a cut.
+constexpr std::size_t MAX_PADROES = 32;
+constexpr std::size_t NPOS = std::string_view::npos;
+
+using Padrao = Varredura::Padrao;
+
+// One call of Varredura::varrer.
+struct Contexto {
+    const char* p;
+    std::size_t n;
+    std::size_t limite;  // places below it are looked at
+    const Padrao* padroes;
+    std::uint32_t todos;       // every pattern
+    std::uint32_t de_termo;    // the patterns that report a term
+    std::uint32_t codificada;  // the pattern of "=?"
+    std::uint32_t corte;       // the pattern of a cut
+    std::size_t maior;
+    bool so_o_primeiro;
+    bool& termo_visto;
+    bool& codificada_vista;
+    std::vector<Lugar>& lugares;
+
+    std::size_t i = 0;            // the next place to look at
+    bool parar = false;           // after the first find, when asked
+    std::uint32_t desligados = 0; // left to the linear search below
+    std::size_t comparados = 0;   // bytes compared at candidates of terms
+    std::size_t orcamento = 0;    // beyond it, candidates of terms fail too often
+    std::size_t lento_desde = NPOS;
+    bool termo_visto_no_lento = false;
+
+    // The patterns looked for now.
+    std::uint32_t ativos() const {
+        std::uint32_t a = todos & ~desligados;
+        if (termo_visto) a &= ~de_termo;
+        if (codificada_vista) a &= ~codificada;
+        return a;
+    }
+    // The patterns whose candidates a stretch of places needs: a cut in it
+    // wakes the silenced ones.
+    std::uint32_t calculados() const { return corte != 0 ? todos & ~desligados : ativos(); }
+};
+
+// A candidate of pattern k at `pos`, its two rarest bytes in place.
+void candidato(Contexto& c, std::size_t pos, unsigned k) {
+    const std::uint32_t bit = 1u << k;
+    if ((c.ativos() & bit) == 0) return;
+    const Padrao& pd = c.padroes[k];
+    const bool termo = (bit & c.de_termo) != 0;
+    std::size_t descarte = 0;
+    if (!casa_tudo(c.p + pos, pd.texto, pd.sem_caixa, termo ? c.comparados : descarte)) {
+        if (termo && c.comparados > c.orcamento) {
+            // From here on the terms go to the linear search (resolver_lento).
+            c.desligados = c.de_termo;
+            c.lento_desde = pos;
+            c.termo_visto_no_lento = c.termo_visto;
+        }
+        return;
+    }
+    c.lugares.push_back({pos, pd.marca});
+    switch (pd.marca) {
+        case Marca::termo:
+            c.termo_visto = true;
+            break;
+        case Marca::palavra_codificada:
+            c.codificada_vista = true;
+            break;
+        case Marca::corte:
+            c.termo_visto = c.codificada_vista = false;
+            break;
+    }
+    if (c.so_o_primeiro) {
+        c.parar = true;
+        c.i = pos + 1;
+    }
+}
+
+// The candidates of one stretch of places from `i0`: bit b of mascaras[k] for
+// pattern k at i0 + b.
+void candidatos_do_trecho(Contexto& c, std::size_t i0, const unsigned* mascaras,
+                          std::uint32_t calculados, unsigned todos) {
+    while (todos != 0) {
+        const unsigned b = static_cast<unsigned>(__builtin_ctz(todos));
+        todos &= todos - 1;
+        for (std::uint32_t a = calculados; a != 0; a &= a - 1) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+            if (((mascaras[k] >> b) & 1u) == 0) continue;
+            candidato(c, i0 + b, k);
+            if (c.parar) return;
+        }
+    }
+}
+
+#if defined(__SSE2__)
+void varrer_16(Contexto& c) {
+    __m128i v1[MAX_PADROES], v2[MAX_PADROES], d1[MAX_PADROES], d2[MAX_PADROES];
+    for (std::uint32_t a = c.todos; a != 0; a &= a - 1) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+        const Padrao& pd = c.padroes[k];
+        v1[k] = _mm_set1_epi8(pd.texto[pd.o1]);
+        v2[k] = _mm_set1_epi8(pd.texto[pd.o2]);
+        d1[k] = _mm_set1_epi8(bit_sem_caixa(pd.texto[pd.o1], pd.sem_caixa));
+        d2[k] = _mm_set1_epi8(bit_sem_caixa(pd.texto[pd.o2], pd.sem_caixa));
+    }
+    unsigned mascaras[MAX_PADROES];
+    for (; c.i + 16 <= c.limite && c.i + 16 + c.maior - 1 <= c.n; c.i += 16) {
+        const std::uint32_t calc = c.calculados();
+        if (calc == 0) {
+            c.i = c.limite;
+            return;
+        }
+        unsigned todos = 0;
+        for (std::uint32_t a = calc; a != 0; a &= a - 1) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+            const Padrao& pd = c.padroes[k];
+            const auto* a1 = reinterpret_cast<const __m128i*>(c.p + c.i + pd.o1);
+            const auto* a2 = reinterpret_cast<const __m128i*>(c.p + c.i + pd.o2);
+            const __m128i c1 = _mm_cmpeq_epi8(_mm_or_si128(_mm_loadu_si128(a1), d1[k]), v1[k]);
+            const __m128i c2 = _mm_cmpeq_epi8(_mm_or_si128(_mm_loadu_si128(a2), d2[k]), v2[k]);
+            mascaras[k] = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(c1, c2)));
+            todos |= mascaras[k];
+        }
+        if (todos != 0) {
+            candidatos_do_trecho(c, c.i, mascaras, calc, todos);
+            if (c.parar) return;
+        }
+    }
+}
+#endif
+
+#if defined(CONTAS_AVX2)
+__attribute__((target("avx2"))) void varrer_32_padroes(Contexto& c) {
+    __m256i v1[MAX_PADROES], v2[MAX_PADROES], d1[MAX_PADROES], d2[MAX_PADROES];
+    for (std::uint32_t a = c.todos; a != 0; a &= a - 1) {
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+        const Padrao& pd = c.padroes[k];
+        v1[k] = _mm256_set1_epi8(pd.texto[pd.o1]);
+        v2[k] = _mm256_set1_epi8(pd.texto[pd.o2]);
+        d1[k] = _mm256_set1_epi8(bit_sem_caixa(pd.texto[pd.o1], pd.sem_caixa));
+        d2[k] = _mm256_set1_epi8(bit_sem_caixa(pd.texto[pd.o2], pd.sem_caixa));
+    }
+    unsigned mascaras[MAX_PADROES];
+    for (; c.i + 32 <= c.limite && c.i + 32 + c.maior - 1 <= c.n; c.i += 32) {
+        const std::uint32_t calc = c.calculados();
+        if (calc == 0) {
+            c.i = c.limite;
+            return;
+        }
+        unsigned todos = 0;
+        for (std::uint32_t a = calc; a != 0; a &= a - 1) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+            const Padrao& pd = c.padroes[k];
+            const auto* a1 = reinterpret_cast<const __m256i*>(c.p + c.i + pd.o1);
+            const auto* a2 = reinterpret_cast<const __m256i*>(c.p + c.i + pd.o2);
+            const __m256i c1 =
+                _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a1), d1[k]), v1[k]);
+            const __m256i c2 =
+                _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a2), d2[k]), v2[k]);
+            mascaras[k] = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(c1, c2)));
+            todos |= mascaras[k];
+        }
+        if (todos != 0) {
+            candidatos_do_trecho(c, c.i, mascaras, calc, todos);
+            if (c.parar) return;
+        }
+    }
+}
+#endif
+
+// The places the vector loops leave, one by one.
+void varrer_um_a_um(Contexto& c) {
+    for (; c.i < c.limite; ++c.i) {
+        const std::uint32_t calc = c.calculados();
+        if (calc == 0) {
+            c.i = c.limite;
+            return;
+        }
+        for (std::uint32_t a = calc; a != 0; a &= a - 1) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+            const Padrao& pd = c.padroes[k];
+            if (c.i + pd.texto.size() > c.n) continue;
+            const char b1 = static_cast<char>(c.p[c.i + pd.o1] | bit_sem_caixa(pd.texto[pd.o1], pd.sem_caixa));
+            const char b2 = static_cast<char>(c.p[c.i + pd.o2] | bit_sem_caixa(pd.texto[pd.o2], pd.sem_caixa));
+            if (b1 != pd.texto[pd.o1] || b2 != pd.texto[pd.o2]) continue;
+            candidato(c, c.i, k);
+            if (c.parar) return;
+        }
+    }
+}
+
+// The terms from where their candidates failed too often: between two cuts
+// the first place where one stands, by the linear search.
+void resolver_lento(Contexto& c, std::size_t primeiro_lugar) {
+    std::vector<std::size_t> cortes;
+    for (std::size_t j = primeiro_lugar; j < c.lugares.size(); ++j)
+        if (c.lugares[j].marca == Marca::corte && c.lugares[j].posicao >= c.lento_desde)
+            cortes.push_back(c.lugares[j].posicao);
+    const std::size_t antes = c.lugares.size();
+    std::size_t s = c.lento_desde;
+    bool visto = c.termo_visto_no_lento;
+    for (std::size_t j = 0; j <= cortes.size(); ++j) {
+        const std::size_t e = j < cortes.size() ? cortes[j] + 1 : c.i;
+        if (!visto && s < e) {
+            std::size_t melhor = NPOS;
+            for (std::uint32_t a = c.de_termo; a != 0; a &= a - 1) {
+                const Padrao& pd = c.padroes[__builtin_ctz(a)];
+                // Only a place before the best so far matters.
+                std::size_t ate = std::min(c.n, e - 1 + pd.texto.size());
+                if (melhor != NPOS) ate = std::min(ate, melhor - 1 + pd.texto.size());
+                if (ate <= s) continue;
+                const std::size_t q = buscar(c.p + s, ate - s, pd.texto, pd.sem_caixa);
+                if (q != NPOS) melhor = std::min(melhor, s + q);
+            }
+            if (melhor != NPOS) {
+                c.lugares.push_back({melhor, Marca::termo});
+                visto = true;
+            }
+        }
+        if (j < cortes.size()) {
+            s = e;
+            visto = false;
+        }
+    }
+    c.termo_visto = visto;
+    std::inplace_merge(c.lugares.begin() + static_cast<std::ptrdiff_t>(primeiro_lugar),
+                       c.lugares.begin() + static_cast<std::ptrdiff_t>(antes), c.lugares.end(),
+                       [](const Lugar& a, const Lugar& b) { return a.posicao < b.posicao; });
+}
+
+}  // namespace
+
+Varredura::Varredura(std::span<const std::string> termos, bool codificadas, bool cortes) {
+    bool ver_kelvin = false, ver_i = false;
+    for (const std::string& t : termos) {
+        if (t.empty() || !so_ascii(t)) toda_parte_ = true;
+        ver_kelvin = ver_kelvin || t.find('k') != std::string::npos;
+        ver_i = ver_i || (!t.empty() && t.back() == 'i');
+    }
+    // More terms than the scan holds: any of them may stand anywhere.
+    if (termos.size() + 4 > MAX_PADROES) toda_parte_ = true;
+    const auto acrescentar = [&](std::string_view texto, Marca marca, bool sem_caixa) {
+        Padrao pd{std::string(texto), marca, sem_caixa};
+        dois_raros(pd.texto, pd.o1, pd.o2);
+        maior_ = std::max(maior_, pd.texto.size());
+        padroes_.push_back(std::move(pd));
+        return 1u << (padroes_.size() - 1);
+    };
+    if (!toda_parte_) {
+        for (const std::string& t : termos) de_termo_ |= acrescentar(t, Marca::termo, true);
+        // KELVIN SIGN gives a "k" anywhere in a match; the dotted capital I
+        // gives an "i" followed by a combining mark, so only as a match's last letter.
+        if (ver_kelvin) de_termo_ |= acrescentar(KELVIN, Marca::termo, false);
+        if (ver_i) de_termo_ |= acrescentar(I_COM_PONTO, Marca::termo, false);
+    }
+    if (codificadas) codificada_ = acrescentar(INICIO_PALAVRA_CODIFICADA, Marca::palavra_codificada, false);
+    if (cortes) corte_ = acrescentar(CORTE_CAIXA, Marca::corte, false);
+}
+
+std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
+                              std::vector<Lugar>& lugares, bool so_o_primeiro) {
+    const std::size_t n = bytes.size();
+    std::size_t limite = fim ? n : (n >= maior_ ? n - maior_ + 1 : 0);
+    if (padroes_.empty()) return std::max(de, limite);
+    if (limite <= de) return de;
+    Contexto c{bytes.data(),
+               n,
+               limite,
+               padroes_.data(),
+               static_cast<std::uint32_t>((std::uint64_t{1} << padroes_.size()) - 1),
+               de_termo_,
+               codificada_,
+               corte_,
+               maior_,
+               so_o_primeiro,
+               termo_visto_,
+               codificada_vista_,
+               lugares};
+    c.i = de;
+    c.orcamento = 2 * (limite - de) + 64;
+    const std::size_t primeiro_lugar = lugares.size();
+#if defined(CONTAS_AVX2)
+    if (tem_avx2()) varrer_32_padroes(c);
+#endif
+#if defined(__SSE2__)
+    if (!c.parar) varrer_16(c);
+#endif
+    if (!c.parar) varrer_um_a_um(c);
+    if (c.lento_desde != NPOS) resolver_lento(c, primeiro_lugar);
+    return c.i;
+}
+
 std::size_t achar(std::string_view texto, std::string_view agulha, std::size_t de) {
     if (de > texto.size()) return std::string_view::npos;
     const std::size_t r = buscar(texto.data() + de, texto.size() - de, agulha, false);
@@ -308,30 +607,11 @@ std::size_t achar_sem_caixa(std::string_view texto, std::string_view termo) {
 }
 
 bool pode_conter(std::string_view bytes, std::span<const std::string> termos) {
-    std::size_t maior = KELVIN.size();
-    // KELVIN SIGN gives a "k" anywhere in a match; the dotted capital I gives
-    // an "i" followed by a combining mark, so only as a match's last letter.
-    bool ver_kelvin = false, ver_i = false;
-    for (const std::string& t : termos) {
-        if (t.empty() || !so_ascii(t)) return true;
-        maior = std::max(maior, t.size());
-        ver_kelvin = ver_kelvin || t.find('k') != std::string::npos;
-        ver_i = ver_i || t.back() == 'i';
-    }
-    if (termos.empty()) return false;
-    // Consecutive blocks overlap by enough for anything sought to be seen
-    // whole in one of them.
-    const std::size_t passo = std::max(BLOCO, 2 * maior) - (maior - 1);
-    const auto npos = std::string_view::npos;
-    for (std::size_t ini = 0;; ini += passo) {
-        const std::size_t n = std::min(passo + maior - 1, bytes.size() - ini);
-        const char* p = bytes.data() + ini;
-        if (ver_kelvin && buscar(p, n, KELVIN, false) != npos) return true;
-        if (ver_i && buscar(p, n, I_COM_PONTO, false) != npos) return true;
-        for (const std::string& t : termos)
-            if (buscar(p, n, t, true) != npos) return true;
-        if (ini + n == bytes.size()) return false;
-    }
+    Varredura v(termos, false, false);
+    if (v.termo_em_toda_parte()) return true;
+    std::vector<Lugar> lugares;
+    v.varrer(bytes, 0, true, lugares, true);
+    return !lugares.empty();
 }
 
 bool so_ascii(std::string_view texto) {

@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> termos = contas::preparar_termos(arvore.termos);
     const auto args_rg = argumentos_rg(raiz, termos);
     const fs::path saida_rg = base / "rg.txt";
+    // Before the floor's buffer exists, which a child would otherwise count as its own.
+    const long pico_kib = pico_da_busca_kib(raiz, arvore.termos);
     std::printf("medindo (%d rodadas intercaladas após um aquecimento)...\n", RODADAS);
     Contagem contagem;
     std::uint64_t bytes_piso = 0;
@@ -190,7 +192,6 @@ int main(int argc, char** argv) {
         sobre_piso.push_back(n / p);
         sobre_rg.push_back(n / r);
     }
-    const long pico_kib = pico_da_busca_kib(raiz, arvore.termos);
 
     const double t_nossa = mediana(nossa);
     const double r_piso = mediana(sobre_piso);

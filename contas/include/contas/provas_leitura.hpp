@@ -1,7 +1,7 @@
 #pragma once
 // A file's bytes, for the search: read once from start to end in blocks, so
-// that a file that cannot hold a finding never sits whole in memory, and read
-// again whole when it may.
+// that a large file that cannot hold a finding never sits whole in memory, and
+// read again whole when it may.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -52,10 +52,12 @@ class LeituraArquivo {
     bool aberta() const { return arquivo_ >= 0; }
     // The size the file had when it was opened.
     std::uint64_t tamanho() const { return tamanho_aberto_; }
-    // Appends the next block to `janela`; false at the end of the file or at a failure.
+    // Appends the next block to `janela`; false at the end of the file or at a
+    // failure. The end of a file that has kept the size it was opened with
+    // costs no read of its own: the read that brings its last bytes shows it.
     bool proximo(Janela& janela);
-    // Reads what is left without keeping it, so that a failure still shows.
-    void ate_o_fim();
+    // Reads what is left into `janela` without keeping it, so that a failure still shows.
+    void ate_o_fim(Janela& janela);
     // The whole file, read again from its start into `janela` (emptied first).
     bool inteiro(Janela& janela);
     const std::optional<FalhaLeitura>& falha() const { return falha_; }
@@ -69,6 +71,7 @@ class LeituraArquivo {
     std::uint64_t tamanho_aberto_ = 0;
     std::uint64_t posicao_ = 0;
     bool fim_ = false;
+    bool curta_ = false;  // the last read gave less than it asked for
     std::optional<FalhaLeitura> falha_;
 };
 

@@ -73,17 +73,41 @@ std::string nome_do_arquivo(std::string_view caminho);
 // encoded word, and pode_conter finds nothing.
 bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos);
 
+// What a look at one message's bytes (or at a whole file's, for each of its
+// messages) already tells; every answer may be "perhaps".
+struct IndiciosMensagem {
+    bool termo = true;       // a term may stand in it, as pode_conter decides it
+    bool codificada = true;  // it may hold "=?", where an encoded word starts
+};
+
+// Whether a term holds a character that the decoded-headers text puts between
+// pieces of the message (": " after a name, a line feed after a value), so that
+// it may stand there without standing in the message.
+bool termo_entre_pecas(std::span<const std::string> termos);
+
+// Both, looked for in the bytes.
+IndiciosMensagem indicios_da_mensagem(std::string_view bytes, std::span<const std::string> termos);
+
 // The part of one message's bytes that decides its finding: the whole message
 // when a term may occur in it; only a prefix that holds the header block when
 // just the decoded headers may hold one (through an encoded word); none when
 // certainly no term occurs. Analysing that part gives the message's finding.
 std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
                                                  std::span<const std::string> termos);
+// The same, from what was already learnt of the message.
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos,
+                                                 const IndiciosMensagem& indicios);
 
 // The finding for one message (valid UTF-8) held in the file `caminho`, or none
 // when no term (normalised, non-empty, in the search's order) occurs in it.
 // Terms in the decoded headers win over terms only in the raw message.
 std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
                                         std::span<const std::string> termos);
+// The same, from what was already learnt of the message's bytes (or of the
+// whole message, when `mensagem` is the part that decides it).
+std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
+                                        std::span<const std::string> termos,
+                                        const IndiciosMensagem& indicios);
 
 }  // namespace contas
