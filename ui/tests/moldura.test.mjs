@@ -72,6 +72,7 @@ test('start: the language first, `sobre` without waiting, `dados` once the langu
   // The frame is drawn in the start language, the stage spins meanwhile.
   assert.deepEqual(await raiz(page), { lang: 'en', dir: 'ltr', classes: ['light'], idioma: null, tema: null });
   assert.equal(await carregando(page), 1);
+  await nav.foto(page, 'moldura-carregando-en');
   assert.equal(await entrada(page, 0).locator('b').textContent(), 'Recover an account');
   assert.equal(await page.locator('.about b').textContent(), 'Version \u20680.1.1\u2069');
   // The menu works while loading; the screen comes with the catalogue.
@@ -177,6 +178,16 @@ test('the side menu marks the screen shown; the window buttons act through the w
       bs.map((b) => [b.classList.contains('on'), b.getAttribute('aria-current')]));
     assert.deepEqual(marcas, [0, 1, 2, 3].map((k) => (k === n ? [true, 'page'] : [false, null])));
   }
+  // Glyphs at their sizes, with the icon set's own stroke.
+  const glifos = await page.evaluate(() =>
+    ['.nav-ic svg', '.src-chip svg', '.help-ic svg', '.tb-lang svg'].map((s) => {
+      const e = document.querySelector(s);
+      return [e.style.width, e.style.height, e.style.flex, e.getAttribute('stroke-width')];
+    }));
+  assert.deepEqual(glifos, [
+    ['17px', '17px', '0 0 auto', '2'], ['13px', '13px', '0 0 auto', '2'],
+    ['16px', '16px', '0 0 auto', '2'], ['15px', '15px', '0 0 auto', '2'],
+  ]);
   const botoes = page.locator('.winctl button');
   assert.deepEqual(await botoes.evaluateAll((bs) => bs.map((b) => [b.getAttribute('aria-label'), b.className])), [
     ['Minimizar', ''], ['Maximizar', ''], ['Fechar', 'close'],
@@ -191,4 +202,185 @@ test('the side menu marks the screen shown; the window buttons act through the w
   );
   assert.equal(await desenho(), antes);
   assert.deepEqual(falhas, []);
+});
+
+test('the check box turns over on a click and on Space, and on no other key', async () => {
+  const { page, falhas } = await nav.abrir({
+    ponte: { respostas: back_end({ sobre: { ...SOBRE, cofre_existe: false } }) },
+  });
+  await entrada(page, 1).click();
+  const caixa = page.getByRole('checkbox');
+  const marcada = () => caixa.getAttribute('aria-checked');
+  assert.equal(await marcada(), 'false');
+  await caixa.click();
+  assert.equal(await marcada(), 'true');
+  await caixa.press(' ');
+  assert.equal(await marcada(), 'false');
+  for (const tecla of ['Enter', 'x', 'Tab']) {
+    await caixa.focus();
+    await caixa.press(tecla);
+    assert.equal(await marcada(), 'false', tecla);
+  }
+  // Space does not scroll the page; other keys keep their own action.
+  const impedido = (tecla) =>
+    caixa.evaluate((e, key) => {
+      const ev = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
+      e.dispatchEvent(ev);
+      return ev.defaultPrevented;
+    }, tecla);
+  assert.equal(await impedido(' '), true);
+  assert.equal(await impedido('Enter'), false);
+  assert.equal(await caixa.locator('.cbox svg path').getAttribute('d'), 'M5 12l5 5L20 7');
+  assert.deepEqual(falhas, []);
+});
+
+// The vault lock, on a fixed clock. The vault reaches the frame as it does in
+// the program: the accounts screen's form opens it through the back end.
+const VISTA = {
+  caminho: 'C:\\Users\\ana\\AppData\\Roaming\\Tavrel System\\Tavrel Account Recovery\\cofre.tcofre',
+  contas: [
+    {
+      id: '0123456789abcdef', provedor: 'google', nome_servico: null, apelido: 'Pessoal',
+      ficha: { identificador: 'ana@example.com' }, checkup: {}, revisado_em: null, notas: '',
+      criada_em: '2026-01-02T10:00:00', atualizada_em: '2026-01-02T10:00:00',
+    },
+  ],
+  declaracao_em: '2026-01-02T10:00:00',
+};
+const MINUTO = 60_000;
+const botao_trancar = (page) => page.locator('.tb-actions button.tb-btn:not([aria-label])');
+
+async function com_cofre_aberto(extra = {}) {
+  const aberta = await nav.abrir({
+    relogio: '2026-03-10T09:00:00',
+    ponte: { respostas: back_end({ cofre_abrir: VISTA, ...extra }) },
+  });
+  const { page, ponte } = aberta;
+  await ponte.esperar('dados');
+  await page.clock.pauseAt(new Date('2026-03-10T09:01:00'));
+  await entrada(page, 1).click();
+  await abrir_cofre(page);
+  await page.mouse.move(5, 400);
+  return aberta;
+}
+
+async function abrir_cofre(page) {
+  await page.locator('#senha').fill('uma frase longa');
+  await page.locator('#senha').press('Enter');
+  await botao_trancar(page).waitFor();
+}
+
+// Still open after `ms` of page time with no use?
+async function aberto_depois(page, ms) {
+  await page.clock.runFor(ms);
+  return (await botao_trancar(page).count()) === 1;
+}
+
+test('an open vault shows the lock button and the count; locking removes both and keeps the screen', async () => {
+  const { page, ponte, falhas } = await com_cofre_aberto();
+  assert.equal(await sub_contas(page), '\u20681\u2069 conta · cofre aberto');
+  assert.equal(await botao_trancar(page).textContent(), 'Trancar o cofre');
+  await botao_trancar(page).click();
+  await ponte.esperar('cofre_fechar');
+  assert.equal(await botao_trancar(page).count(), 0);
+  assert.equal(await sub_contas(page), 'Cofre, ficha e check-up');
+  assert.equal(await entrada(page, 1).getAttribute('aria-current'), 'page');
+  assert.equal(await page.locator('#senha').count(), 1);
+  assert.deepEqual(ponte.de('cofre_fechar'), [{ comando: 'cofre_fechar', args: {} }]);
+  assert.deepEqual(falhas, []);
+});
+
+test('ten minutes without a pointer move or a key lock the vault; 9:59 does not', async () => {
+  const { page, ponte, falhas } = await com_cofre_aberto();
+  assert.equal(await aberto_depois(page, 10 * MINUTO - 1000), true);
+  assert.equal(ponte.de('cofre_fechar').length, 0);
+  assert.equal(await aberto_depois(page, 1000), false);
+  assert.equal(ponte.de('cofre_fechar').length, 1);
+  // Closed: no timer runs any more.
+  assert.equal(await aberto_depois(page, 30 * MINUTO), false);
+  assert.equal(ponte.de('cofre_fechar').length, 1);
+  assert.deepEqual(falhas, []);
+});
+
+test('a pointer move or a key re-arms the ten minutes; the wheel does not', async () => {
+  const { page, ponte } = await com_cofre_aberto();
+  assert.equal(await aberto_depois(page, 10 * MINUTO - 1000), true);
+  await page.mouse.move(200, 300);
+  assert.equal(await aberto_depois(page, 10 * MINUTO - 1000), true);
+  await page.keyboard.press('Shift');
+  assert.equal(await aberto_depois(page, 10 * MINUTO - 1000), true);
+  await page.mouse.wheel(0, 300);
+  assert.equal(await aberto_depois(page, 1000), false);
+  assert.equal(ponte.de('cofre_fechar').length, 1);
+});
+
+test('a reply that arrives after the lock does not bring the vault back', async () => {
+  const adicionar = adiado();
+  const { page, ponte, falhas } = await com_cofre_aberto({ conta_adicionar: adicionar });
+  await page.getByRole('button', { name: 'Adicionar conta' }).click();
+  await page.locator('#id').fill('ana.loja@example.com');
+  await page.getByRole('button', { name: 'Guardar no cofre' }).click();
+  await ponte.esperar('conta_adicionar');
+  await botao_trancar(page).click();
+  // Opened again before the late reply comes: the reply must not change it.
+  await abrir_cofre(page);
+  adicionar.soltar({ ...VISTA.contas[0], id: 'fedcba9876543210', apelido: 'Loja' });
+  await page.waitForTimeout(300);
+  assert.equal(await sub_contas(page), '\u20681\u2069 conta · cofre aberto');
+  assert.equal(await page.getByText('Loja', { exact: true }).count(), 0);
+  assert.deepEqual(falhas, []);
+});
+
+// Horizontal middles of the title bar's parts.
+const meios = (page) =>
+  page.evaluate(() =>
+    Object.fromEntries(
+      ['.lockup', '.src-chip', '.tb-actions', '.winctl'].map((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return [s, r.left + r.width / 2];
+      }),
+    ),
+  );
+
+test('in Arabic the page reads right to left and the title bar is mirrored', async () => {
+  const ordem = (m) => Object.entries(m).sort((a, b) => a[1] - b[1]).map(([s]) => s);
+  const { page: pt } = await nav.abrir();
+  assert.deepEqual(ordem(await meios(pt)), ['.lockup', '.src-chip', '.tb-actions', '.winctl']);
+  const { page, falhas } = await nav.abrir({ armazenamento: { idioma: 'ar' } });
+  assert.deepEqual((await raiz(page)).dir, 'rtl');
+  assert.deepEqual(ordem(await meios(page)), ['.winctl', '.tb-actions', '.src-chip', '.lockup']);
+  // The rail stands at the start side: on the right.
+  const rail = await page.locator('aside.rail').boundingBox();
+  const palco = await page.locator('main.stage').boundingBox();
+  assert.ok(rail.x > palco.x);
+  assert.deepEqual(falhas, []);
+});
+
+test('walking the frame in demonstration mode: no policy violation, no console error', async () => {
+  for (const [idioma, tema, contagem] of [
+    ['pt-BR', 'light', '\u20682\u2069 contas · cofre aberto'],
+    ['pt-BR', 'dark', '\u20682\u2069 contas · cofre aberto'],
+    ['ar', 'dark', 'حسابان · الخزنة مفتوحة'],
+    ['ar', 'light', 'حسابان · الخزنة مفتوحة'],
+  ]) {
+    const { page, falhas } = await nav.abrir({ armazenamento: { idioma }, tema });
+    await page.locator('main.stage .wrap.lendo').waitFor({ state: 'detached' });
+    await nav.foto(page, `moldura-guia-${idioma}-${tema}`);
+    for (const n of [1, 2, 3, 0]) {
+      await entrada(page, n).click();
+      await page.locator('main.stage > section.screen').first().waitFor();
+    }
+    // The sample vault opens with its two sample accounts.
+    await entrada(page, 1).click();
+    await page.locator('#senha').fill('lima verde calma');
+    await page.locator('#senha').press('Enter');
+    await botao_trancar(page).waitFor();
+    assert.equal(await sub_contas(page), contagem);
+    await nav.foto(page, `moldura-contas-${idioma}-${tema}`);
+    await page.locator('.tb-actions button[aria-label]').click();
+    await page.getByRole('combobox').selectOption(idioma === 'ar' ? 'ja' : 'en');
+    await botao_trancar(page).click();
+    assert.equal(await botao_trancar(page).count(), 0);
+    assert.deepEqual(falhas, [], `${idioma} ${tema}`);
+  }
 });
