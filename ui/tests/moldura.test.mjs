@@ -325,8 +325,12 @@ test('a reply that arrives after the lock does not bring the vault back', async 
   // Opened again before the late reply comes: the reply must not change it.
   await abrir_cofre(page);
   adicionar.soltar({ ...VISTA.contas[0], id: 'fedcba9876543210', apelido: 'Loja' });
-  await page.waitForTimeout(300);
-  assert.equal(await sub_contas(page), '\u20681\u2069 conta · cofre aberto');
+  // The late reply was released before the language change was even sent;
+  // by the time the new catalogue is asked for, it has had its turn.
+  await page.getByRole('combobox').selectOption('en');
+  await ponte.esperar('dados', { vezes: 2 });
+  await page.waitForTimeout(500);
+  assert.equal(await sub_contas(page), '\u20681\u2069 account · vault open');
   assert.equal(await page.getByText('Loja', { exact: true }).count(), 0);
   assert.deepEqual(falhas, []);
 });
