@@ -54,6 +54,7 @@ const raiz = (page) =>
     idioma: localStorage.getItem('idioma'),
     tema: localStorage.getItem('tema'),
   }));
+const lista_idiomas = (page) => page.locator('.tb-lang select');
 const carregando = (page) => page.locator('main.stage .wrap.lendo svg').count();
 const entrada = (page, n) => page.locator('nav.nav .nav-b').nth(n);
 const sub_contas = (page) => entrada(page, 1).locator('small').textContent();
@@ -97,7 +98,7 @@ test('a failed language switch still asks for the catalogue; a failed catalogue 
   assert.equal(await carregando(page), 1);
   ponte.respostas.definir_idioma = ({ codigo }) => codigo;
   ponte.respostas.dados = DADOS.en;
-  await page.getByRole('combobox').selectOption('en');
+  await lista_idiomas(page).selectOption('en');
   await page.locator('main.stage .wrap.lendo').waitFor({ state: 'detached' });
   assert.deepEqual(ponte.chamadas.map((c) => [c.comando, c.args.codigo]), [
     ['definir_idioma', 'pt-BR'], ['sobre', undefined], ['dados', undefined],
@@ -117,7 +118,7 @@ test('the start language: a stored choice wins over the browser, and the start n
     const { lang, dir, idioma } = await raiz(page);
     assert.deepEqual({ lang, dir, idioma }, esperado, local);
     assert.deepEqual((await ponte.esperar('definir_idioma')).args, { codigo: esperado.lang });
-    assert.equal(await page.getByRole('combobox').inputValue(), esperado.lang);
+    assert.equal(await lista_idiomas(page).inputValue(), esperado.lang);
   }
 });
 
@@ -126,7 +127,7 @@ test('choosing a language redraws the frame at once, stores it, and reloads the 
   const { page, ponte, falhas } = await nav.abrir({ ponte: { respostas: back_end() } });
   await page.locator('main.stage .wrap.lendo').waitFor({ state: 'detached' });
   ponte.respostas.dados = dados;
-  await page.getByRole('combobox').selectOption('en');
+  await lista_idiomas(page).selectOption('en');
   await ponte.esperar('dados', { vezes: 2 });
   // The menu is English before the new catalogue arrives; the old one stays.
   assert.deepEqual(await raiz(page), { lang: 'en', dir: 'ltr', classes: ['light'], idioma: 'en', tema: null });
@@ -137,9 +138,9 @@ test('choosing a language redraws the frame at once, stores it, and reloads the 
   ]);
   dados.soltar(DADOS.en);
   ponte.respostas.dados = DADOS.ar;
-  await page.getByRole('combobox').selectOption('ar');
+  await lista_idiomas(page).selectOption('ar');
   assert.deepEqual(await raiz(page), { lang: 'ar', dir: 'rtl', classes: ['light'], idioma: 'ar', tema: null });
-  await page.getByRole('combobox').selectOption('pt-PT');
+  await lista_idiomas(page).selectOption('pt-PT');
   assert.deepEqual(await raiz(page), { lang: 'pt-PT', dir: 'ltr', classes: ['light'], idioma: 'pt-PT', tema: null });
   await ponte.esperar('dados', { vezes: 4 });
   assert.deepEqual(ponte.de('definir_idioma').map((c) => c.args.codigo), ['pt-BR', 'en', 'ar', 'pt-PT']);
@@ -327,7 +328,7 @@ test('a reply that arrives after the lock does not bring the vault back', async 
   adicionar.soltar({ ...VISTA.contas[0], id: 'fedcba9876543210', apelido: 'Loja' });
   // The late reply was released before the language change was even sent;
   // by the time the new catalogue is asked for, it has had its turn.
-  await page.getByRole('combobox').selectOption('en');
+  await lista_idiomas(page).selectOption('en');
   await ponte.esperar('dados', { vezes: 2 });
   await page.waitForTimeout(500);
   assert.equal(await sub_contas(page), '\u20681\u2069 account · vault open');
@@ -382,7 +383,7 @@ test('walking the frame in demonstration mode: no policy violation, no console e
     assert.equal(await sub_contas(page), contagem);
     await nav.foto(page, `moldura-contas-${idioma}-${tema}`);
     await page.locator('.tb-actions button[aria-label]').click();
-    await page.getByRole('combobox').selectOption(idioma === 'ar' ? 'ja' : 'en');
+    await lista_idiomas(page).selectOption(idioma === 'ar' ? 'ja' : 'en');
     await botao_trancar(page).click();
     assert.equal(await botao_trancar(page).count(), 0);
     assert.deepEqual(falhas, [], `${idioma} ${tema}`);
