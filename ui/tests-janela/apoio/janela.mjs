@@ -39,7 +39,7 @@ import path from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { Capabilities, WebDriver, By, until } from 'selenium-webdriver';
+import { Capabilities, WebDriver, By, Key, until } from 'selenium-webdriver';
 import http from 'selenium-webdriver/http/index.js';
 
 const AQUI = path.dirname(fileURLToPath(import.meta.url));
@@ -268,7 +268,9 @@ export class Sessao {
     return this.wd.wait(async () => {
       for (const el of await this.wd.findElements(By.css(css))) {
         try {
-          if ((await el.getText()).includes(texto)) return el;
+          // The element's own text: the driver's visible text leaves out
+          // text cut by an ellipsis.
+          if (sem_isolamento(await el.getAttribute('textContent')).includes(texto)) return el;
         } catch { /* gone in between */ }
       }
       return null;
@@ -282,12 +284,21 @@ export class Sessao {
 
   async um(css) { return this.wd.findElement(By.css(css)); }
   async todos(css) { return this.wd.findElements(By.css(css)); }
-  async clicar(css) { await (await this.esperar(css)).click(); }
-  async clicar_texto(css, texto) { await (await this.esperar_texto(css, texto)).click(); }
+  // The driver scrolls an element only just into view, where a screen's foot
+  // may still cover part of it: bring it to the middle first.
+  async centrar(el) {
+    await this.wd.executeScript("arguments[0].scrollIntoView({ block: 'center' })", el);
+    return el;
+  }
+  async clicar(css) { await (await this.centrar(await this.esperar(css))).click(); }
+  async clicar_texto(css, texto) {
+    await (await this.centrar(await this.esperar_texto(css, texto))).click();
+  }
+  // A line feed is typed as the Enter key (the driver would drop it).
   async digitar(css, texto) {
-    const el = await this.esperar(css);
+    const el = await this.centrar(await this.esperar(css));
     await el.clear();
-    await el.sendKeys(texto);
+    await el.sendKeys(texto.replaceAll('\n', Key.ENTER));
   }
   async script(codigo, ...args) { return this.wd.executeScript(codigo, ...args); }
 
