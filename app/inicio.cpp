@@ -35,8 +35,7 @@ int iniciar(std::optional<plataforma::Automacao> automacao) {
     contas::definir_idioma_atual(texto_idioma_inicial(contas::ler_ambiente));
 
     std::optional<tl::expected<plataforma::Contexto, std::string>> contexto;
-    auto thread =
-        executar_com_pilha(PILHA_CONTEXTO, [&contexto] { contexto = thread_contexto(); });
+    auto thread = executar_com_pilha(PILHA_CONTEXTO, [&contexto] { contexto = thread_contexto(); });
     if (!thread) parar(std::string(SEM_THREAD) + ": " + thread.error());
     if (!contexto || !*contexto) {
         parar((contexto ? contexto->error() + "\n" : std::string()) + std::string(CONTEXTO_FALHOU));

@@ -175,7 +175,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         g_signal_connect(web_, "button-press-event", G_CALLBACK(&AplicativoGtk::pressionou), this);
         g_signal_connect(web_, "motion-notify-event", G_CALLBACK(&AplicativoGtk::moveu), this);
         // A driven window is closed by ending its session.
-        if (automacao_) g_signal_connect(web_, "close", G_CALLBACK(&AplicativoGtk::vista_fechou), this);
+        if (automacao_)
+            g_signal_connect(web_, "close", G_CALLBACK(&AplicativoGtk::vista_fechou), this);
         // No drop reaches the page, and a dropped file cannot become a navigation.
         gtk_drag_dest_unset(GTK_WIDGET(web_));
 
@@ -304,9 +305,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
             caminhos = std::move(respostas.front());
             respostas.erase(respostas.begin());
         }
-        no_principal([r = std::move(resposta), c = std::move(caminhos)]() mutable {
-            r(std::move(c));
-        });
+        no_principal(
+            [r = std::move(resposta), c = std::move(caminhos)]() mutable { r(std::move(c)); });
         return true;
     }
 

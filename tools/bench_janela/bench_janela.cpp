@@ -32,8 +32,8 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 
 constexpr int RODADAS_PADRAO = 7;
-constexpr int PASSO_AMOSTRA = 4;                 // every 4th pixel of every 4th row
-constexpr std::size_t PIXELS_TOLERADOS = 24;     // of the sampled ones
+constexpr int PASSO_AMOSTRA = 4;              // every 4th pixel of every 4th row
+constexpr std::size_t PIXELS_TOLERADOS = 24;  // of the sampled ones
 constexpr auto QUIETO = std::chrono::milliseconds(2500);
 constexpr auto LIMITE = std::chrono::seconds(40);
 constexpr auto INTERVALO = std::chrono::milliseconds(15);
@@ -45,7 +45,9 @@ struct Quadro {
     std::vector<std::uint32_t> pixels;
 };
 
-int ignorar_erro_x(Display*, XErrorEvent*) { return 0; }
+int ignorar_erro_x(Display*, XErrorEvent*) {
+    return 0;
+}
 
 [[noreturn]] void falhar(const std::string& m) {
     std::fprintf(stderr, "bench_janela: %s\n", m.c_str());
@@ -232,8 +234,8 @@ int main(int argc, char** argv) {
             tempos_programa.push_back(medir(d, programa, tela));
             tempos_nua.push_back(medir(d, nua, tela));
         }
-        std::printf("run %d: program %.0f ms, bare window %.0f ms\n", r + 1,
-                    tempos_programa.back(), tempos_nua.back());
+        std::printf("run %d: program %.0f ms, bare window %.0f ms\n", r + 1, tempos_programa.back(),
+                    tempos_nua.back());
         std::fflush(stdout);
     }
     XCloseDisplay(d);
