@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdir, readdir, readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 
-import { usar_janela, ponte, sem_isolamento } from './apoio/janela.mjs';
+import { TEMPO_TESTE, usar_janela, ponte, sem_isolamento } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 
@@ -45,7 +45,7 @@ async function sem_falhas(s) {
   assert.deepEqual(await s.ler_falhas(), []);
 }
 
-test('a vault made in the window is found again after a restart, on disk too, and writes both sheets', async () => {
+test('a vault made in the window is found again after a restart, on disk too, and writes both sheets', TEMPO_TESTE, async () => {
   const casa = await janela.casa();
   const fichas = await janela.pasta('fichas');
   const driver = await janela.driver({ casa, dialogos: [fichas, fichas] });

@@ -28,9 +28,8 @@ async function preparar(s, idioma, tema) {
 }
 
 async function fotografar(s, nome, idioma, tema) {
-  // Fonts and the catalogue settle; nothing turns.
-  await s.script('return document.fonts.ready.then(() => true)');
-  await new Promise((r) => setTimeout(r, 400));
+  // Fonts and the catalogue settle.
+  await new Promise((r) => setTimeout(r, 600));
   await s.foto(`${nome}-${idioma}-${tema}`);
 }
 

@@ -3,11 +3,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { usar_janela } from './apoio/janela.mjs';
+import { TEMPO_TESTE, usar_janela } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 
-test('starts, shows the title bar, and the close button ends the program with 0', async () => {
+test('starts, shows the title bar, and the close button ends the program with 0', TEMPO_TESTE, async () => {
   const driver = await janela.driver();
   const s = await driver.sessao();
   assert.equal(await s.script('return document.title'), 'Tavrel Account Recovery');
@@ -19,7 +19,7 @@ test('starts, shows the title bar, and the close button ends the program with 0'
   await s.encerrar_webdriver();
 });
 
-test('ending the session closes the window and the program ends with 0', async () => {
+test('ending the session closes the window and the program ends with 0', TEMPO_TESTE, async () => {
   const driver = await janela.driver();
   const s = await driver.sessao();
   assert.equal(await s.fechar(), 0);

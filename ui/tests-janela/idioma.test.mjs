@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { usar_janela, sem_isolamento } from './apoio/janela.mjs';
+import { TEMPO_TESTE, usar_janela, sem_isolamento } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 
@@ -19,7 +19,7 @@ async function escolher(s, codigo) {
     5000, `page in ${codigo}`);
 }
 
-test('Arabic turns the window right to left, buttons on the left, and back', async () => {
+test('Arabic turns the window right to left, buttons on the left, and back', TEMPO_TESTE, async () => {
   const driver = await janela.driver();
   const s = await driver.sessao();
   await s.esperar('.stage .screen');

@@ -7,7 +7,7 @@ import { open } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { usar_janela, sem_isolamento } from './apoio/janela.mjs';
+import { TEMPO_TESTE, usar_janela, sem_isolamento } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 const EMAILS = fileURLToPath(new URL('./dados/emails', import.meta.url));
@@ -34,7 +34,7 @@ async function trocar_pasta(s) {
   await s.esperar('.card .lista .linha');
 }
 
-test('a cancelled search shows nothing; a search of saved e-mails lists kinds and dates', async () => {
+test('a cancelled search shows nothing; a search of saved e-mails lists kinds and dates', TEMPO_TESTE, async () => {
   const grande = await arquivos_grandes();
   const driver = await janela.driver({ dialogos: [[grande], [EMAILS]] });
   const s = await driver.sessao();

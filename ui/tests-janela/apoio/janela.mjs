@@ -52,6 +52,9 @@ export const PONTE_TESTE =
 export const NOME_NAVEGADOR = 'tavrel-account-recovery';
 export const FOTOS = process.env.TAVREL_FOTOS ?? path.join(os.tmpdir(), 'tavrel-fotos-janela');
 
+// A test that hangs fails after this long, so that its file still ends every
+// process it started (a run killed from outside could not).
+export const TEMPO_TESTE = { timeout: 5 * 60 * 1000 };
 const ESPERA_PRONTO_MS = 30000;
 const ESPERA_FIM_MS = 10000;
 const ESPERA_PADRAO_MS = 15000;
