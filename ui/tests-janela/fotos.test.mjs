@@ -45,7 +45,8 @@ async function voltas(s, telas) {
   }
 }
 
-test('screenshots of every screen', { skip: !process.env.TAVREL_FOTOS_JANELA && 'on demand only' },
+test('screenshots of every screen',
+  { timeout: 20 * 60 * 1000, skip: !process.env.TAVREL_FOTOS_JANELA && 'on demand only' },
   async () => {
     const driver = await janela.driver({ dialogos: [[EMAILS]] });
     const s = await driver.sessao();
