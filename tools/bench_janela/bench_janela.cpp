@@ -5,8 +5,9 @@
 //
 // "Painted" is read from the window's pixels: frames are grabbed as fast as
 // the X server gives them until the picture has not changed for a while; the
-// time is when the window first showed the picture it settled on (a few
-// pixels apart, so a blinking caret does not count, a spinner does).
+// time is from when the window showed the picture it settled on, give or take
+// one pixel in a hundred (a fading scroll bar or a blinking caret does not
+// count; a screen still loading does).
 //
 // usage: bench_janela <program> <bare window> [runs]
 #include <X11/Xlib.h>
@@ -32,8 +33,10 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 
 constexpr int RODADAS_PADRAO = 7;
-constexpr int PASSO_AMOSTRA = 4;              // every 4th pixel of every 4th row
-constexpr std::size_t PIXELS_TOLERADOS = 24;  // of the sampled ones
+constexpr int PASSO_AMOSTRA = 4;  // every 4th pixel of every 4th row
+// Of the sampled pixels: a fading scroll bar or a caret stays under it, a
+// screen still loading (a spinner where the content will be) far above.
+constexpr std::size_t PARTE_TOLERADA = 100;  // one in a hundred
 constexpr auto QUIETO = std::chrono::milliseconds(2500);
 constexpr auto LIMITE = std::chrono::seconds(40);
 constexpr auto INTERVALO = std::chrono::milliseconds(15);
@@ -184,7 +187,8 @@ double medir(Display* d, const std::string& programa, const std::string& tela) {
     if (Relogio::now() - ultima_mudanca <= QUIETO) falhar(programa + " never settled");
     const auto& final = quadros.back().pixels;
     std::size_t i = quadros.size() - 1;
-    while (i > 0 && diferenca(quadros[i - 1].pixels, final) <= PIXELS_TOLERADOS) --i;
+    const std::size_t tolerados = final.size() / PARTE_TOLERADA;
+    while (i > 0 && diferenca(quadros[i - 1].pixels, final) <= tolerados) --i;
     if (std::getenv("BENCH_JANELA_DETALHE")) {
         for (const auto& q : quadros)
             std::fprintf(stderr, "  %s %.0f ms: %zu pixels from the last\n", programa.c_str(), q.ms,
