@@ -13,8 +13,8 @@ const janela = usar_janela();
 const EMAILS = fileURLToPath(new URL('./dados/emails', import.meta.url));
 // Large text files (sparse: nothing on disk) that take the search a few
 // seconds to read, so that it is still running when Cancel is pressed.
-const GRANDES = 8;
-const TAMANHO_GRANDE = 100 * 1024 * 1024;
+const GRANDES = 24;
+const TAMANHO_GRANDE = 128 * 1024 * 1024;
 const ESPERA_CANCELAR_MS = 700;
 
 async function arquivos_grandes() {
