@@ -5,6 +5,7 @@
 #include <string>
 
 #include "comandos.hpp"
+#include "contas/caminho_texto.hpp"
 #include "contas/idioma.hpp"
 #include "contas/provedores.hpp"
 #include "link_oficial.hpp"
@@ -18,10 +19,9 @@ constexpr std::string_view CHAVE_SO_LOCAL = "erro-so-local";
 constexpr std::string_view CHAVE_LINK_NAO_OFICIAL = "erro-link-nao-oficial";
 constexpr std::string_view MARCA_ENDERECO = "://";
 
-// Whether something stands at the path, links followed. A NUL would cut the
-// C path short and ask about another one, so such a text names nothing.
+// Whether something stands at the path, links followed.
 bool existe(const std::string& caminho) {
-    if (caminho.find('\0') != std::string::npos) return false;
+    if (!contas::caminho_utilizavel(caminho)) return false;
     struct stat info;
     return ::stat(caminho.c_str(), &info) == 0;
 }

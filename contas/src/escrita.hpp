@@ -1,8 +1,10 @@
 #pragma once
-// Writing a whole buffer to an open file descriptor.
+// Plain system calls that the vault's and the sheets' file systems share.
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string_view>
 
 namespace contas {
@@ -20,5 +22,10 @@ inline int escrever_tudo(int fd, std::string_view bytes) {
     }
     return 0;
 }
+
+// Creates the folder and every missing one above it with `modo` (narrowed by
+// the umask, which can only take permissions away); an existing folder is
+// fine. 0, or the errno of the step that failed.
+int criar_pastas_com_modo(const std::filesystem::path& pasta, mode_t modo);
 
 }  // namespace contas

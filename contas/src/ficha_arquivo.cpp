@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "contas/caminho_texto.hpp"
 #include "contas/erro_io.hpp"
 #include "contas/ficha_emergencia.hpp"
 #include "contas/ficha_recuperacao.hpp"
@@ -84,9 +85,12 @@ tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
 tl::expected<fs::path, std::error_code> gravar_html(std::string_view destino, std::string_view base,
                                                     std::string_view html,
                                                     const SistemaFicha& sistema) {
-    // A path is cut at its first NUL by every system call: refuse it rather
-    // than write somewhere the person did not choose.
-    if (destino.find('\0') != std::string_view::npos) return tl::unexpected(erro_sistema(EINVAL));
+    // Only a folder the person named in full: an empty or relative text would
+    // put the sheet (every backup code, in the clear) wherever the program
+    // happens to run, and a text cut at a NUL somewhere not chosen.
+    if (!caminho_utilizavel(destino) || !fs::path(destino).is_absolute()) {
+        return tl::unexpected(erro_sistema(EINVAL));
+    }
     const fs::path pasta{destino};
     if (int erro = sistema.criar_pastas(pasta); erro != 0) {
         return tl::unexpected(erro_sistema(erro));

@@ -41,16 +41,41 @@ tl::expected<Arquivo, ErroCofre> selar(const Cofre& cofre, const SistemaCofre& s
                    base64::codificar(como_texto(nonce)), base64::codificar(como_texto(selado))};
 }
 
+// The backup is written the way the vault is: to a copy of its own beside it,
+// flushed, then renamed over the old backup, so that a crash or a full disk
+// during the copy leaves the previous backup whole. It is a courtesy: a failure
+// here is not the save's, and leaves no copy behind.
+void guardar_anterior(const std::filesystem::path& arquivo, const SistemaCofre& sistema) {
+    auto bytes = sistema.ler(arquivo);
+    if (!bytes) return;
+    const std::filesystem::path temporario =
+        caminho_companheiro(arquivo, EXTENSAO_ANTERIOR_TEMPORARIO);
+    if (sistema.escrever(temporario, *bytes) == 0 && sistema.sincronizar(temporario) == 0 &&
+        sistema.renomear(temporario, caminho_companheiro(arquivo, EXTENSAO_ANTERIOR)) == 0) {
+        return;
+    }
+    sistema.remover(temporario);
+}
+
 tl::expected<void, ErroCofre> gravar(const Cofre& cofre, const SistemaCofre& sistema, Modo modo) {
     auto arquivo = selar(cofre, sistema);
     if (!arquivo) return tl::unexpected(arquivo.error());
 
-    const std::filesystem::path pasta = cofre.caminho.parent_path();
+    // A vault kept elsewhere and linked to is saved where the link points, its
+    // companions beside it: a rename cannot cross file systems, and renaming
+    // over the link would leave the real file behind, silently out of date.
+    std::filesystem::path destino = cofre.caminho;
+    if (modo == Modo::substituir) {
+        auto alvo = sistema.resolver_link(cofre.caminho);
+        if (!alvo) return falha_disco(alvo.error());
+        destino = std::move(*alvo);
+    }
+
+    const std::filesystem::path pasta = destino.parent_path();
     if (!pasta.empty()) {
         if (int erro = sistema.criar_pastas(pasta); erro != 0) return falha_disco(erro);
     }
-    const std::filesystem::path temporario =
-        caminho_companheiro(cofre.caminho, EXTENSAO_TEMPORARIO);
+    const std::filesystem::path temporario = caminho_companheiro(destino, EXTENSAO_TEMPORARIO);
     const std::string texto = escrever_arquivo(*arquivo);
     if (int erro = sistema.escrever(temporario, texto); erro != 0) return falha_disco(erro);
     // Without this a power cut after the rename can leave an empty vault.
@@ -59,19 +84,14 @@ tl::expected<void, ErroCofre> gravar(const Cofre& cofre, const SistemaCofre& sis
     if (modo == Modo::criar) {
         // Seconds of key derivation lie between the existence check and now:
         // never replace what appeared at the path meanwhile.
-        if (int erro = sistema.renomear_sem_substituir(temporario, cofre.caminho); erro != 0) {
+        if (int erro = sistema.renomear_sem_substituir(temporario, destino); erro != 0) {
             if (erro != EEXIST) return falha_disco(erro);
             sistema.remover(temporario);
             return tl::unexpected(ErroCofre::ja_existe());
         }
     } else {
-        if (sistema.existe(cofre.caminho)) {
-            // The backup is a courtesy: a failed copy does not stop the save.
-            sistema.copiar(cofre.caminho, caminho_companheiro(cofre.caminho, EXTENSAO_ANTERIOR));
-        }
-        if (int erro = sistema.renomear(temporario, cofre.caminho); erro != 0) {
-            return falha_disco(erro);
-        }
+        if (sistema.existe(destino)) guardar_anterior(destino, sistema);
+        if (int erro = sistema.renomear(temporario, destino); erro != 0) return falha_disco(erro);
     }
     // The file is replaced already; a failed flush of the folder cannot undo that.
     sistema.sincronizar(pasta.empty() ? std::filesystem::path(".") : pasta);
@@ -107,6 +127,8 @@ tl::expected<Cofre, ErroCofre> ler_cofre(const std::filesystem::path& caminho,
     if (!bytes) {
         const int erro = bytes.error();
         if (erro == ENOENT || erro == ENOTDIR) return tl::unexpected(ErroCofre::nao_existe());
+        // A FIFO, a socket or a device: not a vault, whatever it would give.
+        if (erro == ERRO_NAO_ARQUIVO) return tl::unexpected(ErroCofre::corrompido());
         return falha_disco(erro);
     }
     auto arquivo = ler_arquivo(*bytes);

@@ -39,7 +39,7 @@ tl::expected<Kdf, ErroCofre> kdf_novo(std::uint32_t m, std::uint32_t t,
 tl::expected<Chave, ErroCofre> derivar_chave(const Kdf& kdf, std::string_view senha) {
     const auto recusa = tl::unexpected(ErroCofre::corrompido());
     if (kdf.alg != ALGORITMO_KDF || kdf.m < MEMORIA_MINIMA_KDF || kdf.m > MEMORIA_MAXIMA_KDF ||
-        kdf.t == 0 || kdf.p == 0) {
+        kdf.t == 0 || kdf.t > PASSES_MAXIMAS_KDF || kdf.p == 0) {
         return recusa;
     }
     std::optional<std::string> sal = base64::decodificar(kdf.sal);

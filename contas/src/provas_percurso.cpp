@@ -1,7 +1,9 @@
 #include "contas/provas_percurso.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "contas/caminho_texto.hpp"
 #include "contas/provas_texto.hpp"
 #include "contas/utf8.hpp"
 
@@ -51,6 +53,10 @@ Percurso::Percurso(const SistemaBusca& sistema, std::string raiz)
 std::optional<EntradaPercurso> Percurso::entrada_da_raiz() {
     EntradaPercurso e;
     e.caminho = raiz_;
+    if (!caminho_utilizavel(raiz_)) {
+        e.erro = EINVAL;
+        return e;
+    }
     auto info = sistema_.examinar(raiz_, false);
     if (!info) {
         e.erro = info.error();

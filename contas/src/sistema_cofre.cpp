@@ -16,7 +16,12 @@ namespace contas {
 namespace {
 
 constexpr std::size_t BLOCO_LEITURA = 64 * 1024;
-constexpr mode_t MODO_ARQUIVO_NOVO = 0666;  // narrowed by the person's umask
+// Anyone who can copy a vault file can try passwords on it offline: the vault,
+// its temporary file, its backup and the folders made for them are the owner's.
+constexpr mode_t MODO_ARQUIVO = 0600;
+constexpr mode_t MODO_PASTA = 0700;
+// As many links as the kernel itself follows in one path.
+constexpr int SALTOS_MAXIMOS = 40;
 
 // Closes on every way out; a failing close of a written file is an error.
 class Descritor {
@@ -47,6 +52,13 @@ bool sem_links(int erro) {
     return erro == EPERM || erro == EOPNOTSUPP || erro == ENOSYS;
 }
 
+// 0 for a regular file; EISDIR for a folder; ERRO_NAO_ARQUIVO for the rest.
+int so_arquivo_regular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return 0;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    return ERRO_NAO_ARQUIVO;
+}
+
 class SistemaReal final : public SistemaCofre {
   public:
     int aleatorio(std::span<unsigned char> destino) const override {
@@ -70,8 +82,16 @@ class SistemaReal final : public SistemaCofre {
     }
 
     tl::expected<std::string, int> ler(const std::filesystem::path& caminho) const override {
-        Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+        // Looked at before opening, so that a device is never opened; opened
+        // without blocking, so that a FIFO put there meanwhile cannot hang the
+        // open; looked at again once open, since the entry may have changed.
+        struct stat info {};
+        if (::stat(caminho.c_str(), &info) != 0) return tl::unexpected(errno);
+        if (int erro = so_arquivo_regular(info); erro != 0) return tl::unexpected(erro);
+        Descritor fd(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (!fd.valido()) return tl::unexpected(errno);
+        if (::fstat(fd.get(), &info) != 0) return tl::unexpected(errno);
+        if (int erro = so_arquivo_regular(info); erro != 0) return tl::unexpected(erro);
         std::string conteudo;
         for (;;) {
             const std::size_t antes = conteudo.size();
@@ -93,16 +113,32 @@ class SistemaReal final : public SistemaCofre {
         return ::lstat(caminho.c_str(), &info) == 0;
     }
 
+    tl::expected<std::filesystem::path, int> resolver_link(
+        const std::filesystem::path& caminho) const override {
+        std::filesystem::path atual = caminho;
+        for (int saltos = 0; saltos <= SALTOS_MAXIMOS; ++saltos) {
+            struct stat info {};
+            // Whatever keeps the entry from being examined, the save's own
+            // steps meet it again and report it.
+            if (::lstat(atual.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return atual;
+            std::error_code erro;
+            std::filesystem::path alvo = std::filesystem::read_symlink(atual, erro);
+            if (erro) return tl::unexpected(erro.value());
+            atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+        }
+        return tl::unexpected(ELOOP);
+    }
+
     int criar_pastas(const std::filesystem::path& pasta) const override {
-        std::error_code erro;
-        std::filesystem::create_directories(pasta, erro);
-        return erro.value();
+        return criar_pastas_com_modo(pasta, MODO_PASTA);
     }
 
     int escrever(const std::filesystem::path& caminho, std::string_view bytes) const override {
-        Descritor fd(
-            ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODO_ARQUIVO_NOVO));
+        Descritor fd(::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODO_ARQUIVO));
         if (!fd.valido()) return errno;
+        // The umask only narrows a new file, and a file that was there keeps
+        // its mode: set it outright, before anything is written.
+        if (::fchmod(fd.get(), MODO_ARQUIVO) != 0) return errno;
         if (int erro = escrever_tudo(fd.get(), bytes); erro != 0) return erro;
         return fd.fechar();
     }
@@ -112,13 +148,6 @@ class SistemaReal final : public SistemaCofre {
         if (!fd.valido()) return errno;
         if (::fsync(fd.get()) != 0) return errno;
         return fd.fechar();
-    }
-
-    int copiar(const std::filesystem::path& origem,
-               const std::filesystem::path& destino) const override {
-        auto bytes = ler(origem);
-        if (!bytes) return bytes.error();
-        return escrever(destino, *bytes);
     }
 
     int renomear(const std::filesystem::path& origem,

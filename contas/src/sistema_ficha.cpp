@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "escrita.hpp"
 
@@ -19,40 +18,10 @@ namespace fs = std::filesystem;
 constexpr mode_t MODO_FICHA = 0600;
 constexpr mode_t MODO_PASTA = 0777;
 
-bool eh_pasta(const fs::path& caminho) {
-    struct stat st {};
-    return ::stat(caminho.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 class SistemaFichaReal final : public SistemaFicha {
   public:
     int criar_pastas(const fs::path& pasta) const override {
-        // Walk up to the first entry that exists, then create downwards; a loop,
-        // not recursion, so that a path of many parts cannot exhaust the stack.
-        std::vector<fs::path> faltam;
-        fs::path atual = pasta;
-        while (!atual.empty()) {
-            struct stat st {};
-            if (::stat(atual.c_str(), &st) == 0) {
-                // Something else stands there: creating the folder is what fails.
-                if (!S_ISDIR(st.st_mode)) faltam.push_back(atual);
-                break;
-            }
-            if (errno != ENOENT) return errno;
-            faltam.push_back(atual);
-            fs::path pai = atual.parent_path();
-            if (pai == atual) break;
-            atual = pai;
-        }
-        for (auto it = faltam.rbegin(); it != faltam.rend(); ++it) {
-            if (::mkdir(it->c_str(), MODO_PASTA) != 0) {
-                int erro = errno;
-                // Made meanwhile, or the same folder reached again through a final "/".
-                if (erro == EEXIST && eh_pasta(*it)) continue;
-                return erro;
-            }
-        }
-        return 0;
+        return criar_pastas_com_modo(pasta, MODO_PASTA);
     }
 
     tl::expected<int, int> criar_novo(const fs::path& caminho) const override {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "contas/caminho_texto.hpp"
 #include "contas/cofre.hpp"
 #include "contas/erro_io.hpp"
 #include "contas/kdf.hpp"
@@ -19,10 +20,8 @@ ErroCofre erro_envenenada(Guarda guarda) {
     return ErroCofre::disco(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
 }
 
-// A path text with a NUL names no file: the C file calls would stop at the NUL
-// and act on another path.
 bool caminho_invalido(const std::filesystem::path& caminho) {
-    return caminho.native().find('\0') != std::string::npos;
+    return !caminho_utilizavel(caminho.native());
 }
 
 ErroCofre erro_caminho_invalido() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -60,13 +61,20 @@ enum class Passo {
     aleatorio,
     ler,
     existe,
+    resolver_link,
     criar_pastas,
     escrever,
     sincronizar,
-    copiar,
     renomear,
     renomear_sem_substituir,
     remover,
+};
+
+// One call to the file system: its kind and the path it acted on (the target
+// of a rename; empty for the random source).
+struct Chamado {
+    Passo passo;
+    std::filesystem::path caminho;
 };
 
 // The real system, with a fixed clock, and a failure injected at the n-th
@@ -79,6 +87,8 @@ class SistemaTeste : public SistemaCofre {
     int erro = EIO;
     // Called after every call that succeeded, with its index and kind.
     std::function<void(std::size_t, Passo)> depois;
+    // The process is killed half-way through this call's write (a crash).
+    std::optional<std::size_t> morrer_escrevendo;
 
     SistemaTeste() {
         hora.tm_year = 2026 - 1900;
@@ -89,19 +99,24 @@ class SistemaTeste : public SistemaCofre {
         hora.tm_sec = 0;
     }
 
-    std::vector<Passo> passos() const {
+    std::vector<Chamado> chamados() const {
         std::lock_guard trava(mutex_);
-        return passos_;
+        return chamados_;
     }
-    std::size_t chamadas() const { return passos().size(); }
+    std::vector<Passo> passos() const {
+        std::vector<Passo> p;
+        for (const Chamado& c : chamados()) p.push_back(c.passo);
+        return p;
+    }
+    std::size_t chamadas() const { return chamados().size(); }
 
     int aleatorio(std::span<unsigned char> destino) const override {
-        return chamar(Passo::aleatorio, [&] { return real().aleatorio(destino); });
+        return chamar(Passo::aleatorio, {}, [&] { return real().aleatorio(destino); });
     }
     std::tm hora_local() const override { return hora; }
     tl::expected<std::string, int> ler(const std::filesystem::path& caminho) const override {
         tl::expected<std::string, int> r;
-        const int e = chamar(Passo::ler, [&] {
+        const int e = chamar(Passo::ler, caminho, [&] {
             r = real().ler(caminho);
             return r ? 0 : r.error();
         });
@@ -110,41 +125,50 @@ class SistemaTeste : public SistemaCofre {
     }
     bool existe(const std::filesystem::path& caminho) const override {
         bool sim = false;
-        const int e = chamar(Passo::existe, [&] {
+        const int e = chamar(Passo::existe, caminho, [&] {
             sim = real().existe(caminho);
             return 0;
         });
         return e == 0 && sim;
     }
+    tl::expected<std::filesystem::path, int> resolver_link(
+        const std::filesystem::path& caminho) const override {
+        tl::expected<std::filesystem::path, int> r;
+        const int e = chamar(Passo::resolver_link, caminho, [&] {
+            r = real().resolver_link(caminho);
+            return r ? 0 : r.error();
+        });
+        if (e != 0) return tl::unexpected(e);
+        return r;
+    }
     int criar_pastas(const std::filesystem::path& pasta) const override {
-        return chamar(Passo::criar_pastas, [&] { return real().criar_pastas(pasta); });
+        return chamar(Passo::criar_pastas, pasta, [&] { return real().criar_pastas(pasta); });
     }
     int escrever(const std::filesystem::path& caminho, std::string_view bytes) const override {
+        if (morrer_escrevendo == chamadas()) {
+            real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
+            ::raise(SIGKILL);
+        }
         if (vai_falhar(Passo::escrever)) {
             // A disk that fills up mid-write leaves part of the file behind.
             real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
         }
-        return chamar(Passo::escrever, [&] { return real().escrever(caminho, bytes); });
+        return chamar(Passo::escrever, caminho, [&] { return real().escrever(caminho, bytes); });
     }
     int sincronizar(const std::filesystem::path& caminho) const override {
-        return chamar(Passo::sincronizar, [&] { return real().sincronizar(caminho); });
-    }
-    int copiar(const std::filesystem::path& origem,
-               const std::filesystem::path& destino) const override {
-        if (vai_falhar(Passo::copiar)) real().escrever(destino, "");
-        return chamar(Passo::copiar, [&] { return real().copiar(origem, destino); });
+        return chamar(Passo::sincronizar, caminho, [&] { return real().sincronizar(caminho); });
     }
     int renomear(const std::filesystem::path& origem,
                  const std::filesystem::path& destino) const override {
-        return chamar(Passo::renomear, [&] { return real().renomear(origem, destino); });
+        return chamar(Passo::renomear, destino, [&] { return real().renomear(origem, destino); });
     }
     int renomear_sem_substituir(const std::filesystem::path& origem,
                                 const std::filesystem::path& destino) const override {
-        return chamar(Passo::renomear_sem_substituir,
+        return chamar(Passo::renomear_sem_substituir, destino,
                       [&] { return real().renomear_sem_substituir(origem, destino); });
     }
     int remover(const std::filesystem::path& caminho) const override {
-        return chamar(Passo::remover, [&] { return real().remover(caminho); });
+        return chamar(Passo::remover, caminho, [&] { return real().remover(caminho); });
     }
 
   private:
@@ -152,16 +176,16 @@ class SistemaTeste : public SistemaCofre {
 
     bool vai_falhar(Passo p) const {
         std::lock_guard trava(mutex_);
-        return falhar_passo == p || falhar_chamada == passos_.size();
+        return falhar_passo == p || falhar_chamada == chamados_.size();
     }
 
     template <class F>
-    int chamar(Passo p, F&& f) const {
+    int chamar(Passo p, const std::filesystem::path& caminho, F&& f) const {
         std::size_t indice;
         {
             std::lock_guard trava(mutex_);
-            indice = passos_.size();
-            passos_.push_back(p);
+            indice = chamados_.size();
+            chamados_.push_back({p, caminho});
             if (falhar_passo == p || falhar_chamada == indice) return erro;
         }
         const int r = f();
@@ -170,7 +194,7 @@ class SistemaTeste : public SistemaCofre {
     }
 
     mutable std::mutex mutex_;
-    mutable std::vector<Passo> passos_;
+    mutable std::vector<Chamado> chamados_;
 };
 
 inline Kdf kdf_barato(const SistemaCofre& sistema = sistema_real()) {

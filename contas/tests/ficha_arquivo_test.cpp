@@ -120,12 +120,20 @@ TEST(FichaArquivo, NomeSemOsCaracteresProibidos) {
     }
 }
 
-TEST(FichaArquivo, DestinoComNulRecusado) {
+// The program's own folder is nobody's choice: a sheet holds every backup code
+// in the clear. Only a folder named in full, and nothing made before refusing.
+TEST(FichaArquivo, DestinoVazioRelativoOuComNulRecusado) {
     PastaTemporaria pasta;
-    const std::string destino = (pasta / "novo").string() + "\0/outro"s;
-    auto caminho = gravar_html(destino, "Folha", PAGINA);
-    ASSERT_FALSE(caminho);
-    EXPECT_EQ(caminho.error().value(), EINVAL);
+    const fs::path antes = fs::current_path();
+    fs::current_path(pasta.caminho());
+    for (const std::string& destino :
+         {""s, "."s, "relativa"s, "relativa/sub/"s, "~/Documentos"s,
+          (pasta / "novo").string() + "\0/outro"s}) {
+        auto caminho = gravar_html(destino, "Folha", PAGINA);
+        ASSERT_FALSE(caminho) << destino;
+        EXPECT_EQ(erro_io_texto(caminho.error()), erro_io_texto(EINVAL)) << destino;
+    }
+    fs::current_path(antes);
     EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
 }
 

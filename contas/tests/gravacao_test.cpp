@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "cofre_apoio.hpp"
@@ -284,47 +286,59 @@ TEST(Gravacao, NowIsLocalTimeInNineteenCharacters) {
     EXPECT_EQ(agora().size(), 19u);
 }
 
+// Whether a call of a save belongs to the backup copy, whose failure the save
+// tolerates: the look for the old file and everything done to copy it.
+bool do_anterior(const teste::Chamado& c, const std::filesystem::path& caminho) {
+    const std::string nome = c.caminho.filename();
+    return c.passo == Passo::existe || (c.passo == Passo::ler && c.caminho == caminho) ||
+           nome.ends_with(".anterior") || nome.ends_with(".anterior.tmp");
+}
+
 // Fails each file-system call of a save of an existing vault in turn.
 TEST(GravacaoFalhas, EveryStepOfASaveLeavesAVaultThatOpens) {
     PastaTemporaria pasta;
     const auto caminho = pasta / "cofre.tcofre";
+    const auto anterior = pasta / "cofre.tcofre.anterior";
     Cofre cofre = teste::cofre_barato(caminho, SENHA, {teste::conta_exemplo("antiga")});
     ASSERT_TRUE(gravar_cofre_novo(cofre));
     const Conteudo antigo = cofre.conteudo;
+    const std::string envelope_antigo = teste::ler_texto(caminho);
+    const std::string backup_de_antes = "o backup de antes, byte a byte\n";
     cofre.conteudo.contas.push_back(teste::conta_exemplo("nova"));
 
     SistemaTeste contador;
+    teste::escrever_texto(anterior, backup_de_antes);
     ASSERT_TRUE(gravar_cofre(cofre, contador));
-    const auto passos = contador.passos();
-    ASSERT_GE(passos.size(), 7u);
+    const auto chamados = contador.chamados();
+    ASSERT_GE(chamados.size(), 10u);
 
-    for (std::size_t k = 0; k < passos.size(); ++k) {
+    for (std::size_t k = 0; k < chamados.size(); ++k) {
         SCOPED_TRACE(k);
-        teste::escrever_texto(caminho, "");
-        Cofre antigo_cofre = teste::cofre_barato(caminho, SENHA);
-        antigo_cofre.kdf = cofre.kdf;
-        antigo_cofre.chave = cofre.chave.copia();
-        antigo_cofre.conteudo = antigo;
-        ASSERT_TRUE(gravar_cofre(antigo_cofre));
-        const std::string envelope_antigo = teste::ler_texto(caminho);
+        teste::escrever_texto(caminho, envelope_antigo);
+        teste::escrever_texto(anterior, backup_de_antes);
 
         SistemaTeste falho;
         falho.falhar_chamada = k;
         auto r = gravar_cofre(cofre, falho);
-        const Passo passo = passos[k];
+        const Passo passo = chamados[k].passo;
         // A lost backup or an unflushed folder after the rename costs nothing.
-        const bool tolerado = passo == Passo::copiar || passo == Passo::existe ||
-                              (passo == Passo::sincronizar && k + 1 == passos.size());
+        const bool no_anterior = do_anterior(chamados[k], caminho);
+        const bool tolerado =
+            no_anterior || (passo == Passo::sincronizar && k + 1 == chamados.size());
         EXPECT_EQ(r.has_value(), tolerado);
         if (!r) {
             EXPECT_EQ(r.error(), ErroCofre::disco("Input/output error (os error 5)"));
         }
-        if (passo == Passo::renomear) {
+        if (no_anterior && passo != Passo::remover) {
+            // A full disk during the copy: the old backup stays, and no copy is left.
+            EXPECT_EQ(teste::ler_texto(anterior), backup_de_antes);
+            EXPECT_FALSE(std::filesystem::exists(pasta / "cofre.tcofre.anterior.tmp"));
+        } else if (chamados[k].caminho == caminho && passo == Passo::renomear) {
             // The person can still recover the new vault by renaming it.
             auto temporario = ler_cofre(pasta / "cofre.tcofre.tmp", SENHA);
             ASSERT_TRUE(temporario);
             EXPECT_EQ(temporario->conteudo, cofre.conteudo);
-            EXPECT_EQ(teste::ler_texto(pasta / "cofre.tcofre.anterior"), envelope_antigo);
+            EXPECT_EQ(teste::ler_texto(anterior), envelope_antigo);
         }
 
         auto aberto = ler_cofre(caminho, SENHA);
@@ -333,6 +347,8 @@ TEST(GravacaoFalhas, EveryStepOfASaveLeavesAVaultThatOpens) {
         // Nothing is lost: the next save writes what memory holds.
         ASSERT_TRUE(gravar_cofre(cofre));
         EXPECT_EQ(ler_cofre(caminho, SENHA)->conteudo, cofre.conteudo);
+        EXPECT_FALSE(std::filesystem::exists(pasta / "cofre.tcofre.tmp"));
+        EXPECT_FALSE(std::filesystem::exists(pasta / "cofre.tcofre.anterior.tmp"));
     }
 }
 
@@ -373,26 +389,26 @@ TEST(GravacaoFalhas, KilledAfterAnyStepLeavesOldOrNewVault) {
     ASSERT_TRUE(gravar_cofre_novo(cofre));
     const Conteudo antigo = cofre.conteudo;
     const std::string envelope_antigo = teste::ler_texto(caminho);
+    const std::string backup_de_antes = "o backup de antes, byte a byte\n";
     cofre.conteudo.contas.push_back(teste::conta_exemplo("nova"));
 
     SistemaTeste contador;
     ASSERT_TRUE(gravar_cofre(cofre, contador));
     const std::size_t chamadas = contador.chamadas();
 
+    const auto passos = contador.passos();
     std::set<std::string> vistos;
-    for (std::size_t k = 0; k < chamadas; ++k) {
-        SCOPED_TRACE(k);
+    auto morrer = [&](const std::function<void(SistemaTeste&)>& como) {
         teste::escrever_texto(caminho, envelope_antigo);
+        teste::escrever_texto(pasta / "cofre.tcofre.anterior", backup_de_antes);
         std::filesystem::remove(pasta / "cofre.tcofre.tmp");
-        std::filesystem::remove(pasta / "cofre.tcofre.anterior");
+        std::filesystem::remove(pasta / "cofre.tcofre.anterior.tmp");
 
         const pid_t filho = ::fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
             SistemaTeste morre;
-            morre.depois = [k](std::size_t indice, Passo) {
-                if (indice == k) ::raise(SIGKILL);
-            };
+            como(morre);
             (void)gravar_cofre(cofre, morre);
             ::_exit(0);
         }
@@ -404,8 +420,23 @@ TEST(GravacaoFalhas, KilledAfterAnyStepLeavesOldOrNewVault) {
         ASSERT_TRUE(aberto) << "the vault no longer opens";
         ASSERT_TRUE(aberto->conteudo == antigo || aberto->conteudo == cofre.conteudo);
         vistos.insert(aberto->conteudo == antigo ? "antigo" : "novo");
+        // The backup is the one before or the whole old vault, never a cut file.
+        const std::string backup = teste::ler_texto(pasta / "cofre.tcofre.anterior");
+        ASSERT_TRUE(backup == backup_de_antes || backup == envelope_antigo) << backup.size();
+        vistos.insert(backup == backup_de_antes ? "backup de antes" : "backup novo");
+    };
+    for (std::size_t k = 0; k < chamadas; ++k) {
+        SCOPED_TRACE(k);
+        morrer([k](SistemaTeste& s) {
+            s.depois = [k](std::size_t indice, Passo) {
+                if (indice == k) ::raise(SIGKILL);
+            };
+        });
+        if (passos[k] == Passo::escrever) {
+            morrer([k](SistemaTeste& s) { s.morrer_escrevendo = k; });
+        }
     }
-    EXPECT_EQ(vistos, (std::set<std::string>{"antigo", "novo"}));
+    EXPECT_EQ(vistos, (std::set<std::string>{"antigo", "novo", "backup de antes", "backup novo"}));
 }
 
 // Serves the file from memory: thousands of variants need no disk.
@@ -441,6 +472,135 @@ TEST(GravacaoAdulterada, EveryBitFlipAndTruncationIsRefused) {
     }
     for (std::size_t n = 0; n < original.size(); ++n) {
         ASSERT_TRUE(recusado(original.substr(0, n))) << "first " << n << " bytes";
+    }
+}
+
+mode_t modo_de(const std::filesystem::path& caminho) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(caminho.c_str(), &info), 0) << caminho;
+    return info.st_mode & 07777;
+}
+
+// The umask of the whole test process for one test.
+class Umask {
+  public:
+    explicit Umask(mode_t m) : antes_(::umask(m)) {}
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+    ~Umask() { ::umask(antes_); }
+
+  private:
+    mode_t antes_;
+};
+
+// Anyone who can read a vault file can try passwords on it offline.
+TEST(GravacaoModos, EveryFileIsTheOwnersOnlyWhateverTheUmask) {
+    const Umask umask(022);
+    PastaTemporaria pasta;
+    const auto caminho = pasta / "nova/sub/cofre.tcofre";
+    Cofre cofre = teste::cofre_barato(caminho, SENHA);
+    ASSERT_TRUE(gravar_cofre_novo(cofre));
+    EXPECT_EQ(modo_de(caminho), 0600u);
+    EXPECT_EQ(modo_de(pasta / "nova"), 0700u);
+    EXPECT_EQ(modo_de(pasta / "nova/sub"), 0700u);
+
+    // A stale temporary file left wide open by something else is narrowed too.
+    teste::escrever_texto(pasta / "nova/sub/cofre.tcofre.tmp", "velho");
+    std::filesystem::permissions(pasta / "nova/sub/cofre.tcofre.tmp",
+                                 std::filesystem::perms(0666));
+    std::vector<std::pair<std::string, mode_t>> escritos;
+    SistemaTeste sistema;
+    sistema.depois = [&](std::size_t indice, Passo passo) {
+        if (passo != Passo::escrever) return;
+        const auto escrito = sistema.chamados()[indice].caminho;
+        escritos.emplace_back(escrito.filename(), modo_de(escrito));
+    };
+    ASSERT_TRUE(gravar_cofre(cofre, sistema));
+    EXPECT_EQ(escritos, (std::vector<std::pair<std::string, mode_t>>{
+                            {"cofre.tcofre.tmp", 0600}, {"cofre.tcofre.anterior.tmp", 0600}}));
+    EXPECT_EQ(modo_de(caminho), 0600u);
+    EXPECT_EQ(modo_de(pasta / "nova/sub/cofre.tcofre.anterior"), 0600u);
+
+    // A vault the person narrowed stays narrow; one left open is narrowed.
+    for (const mode_t antes : {mode_t{0600}, mode_t{0644}}) {
+        std::filesystem::permissions(caminho, std::filesystem::perms(antes));
+        ASSERT_TRUE(gravar_cofre(cofre));
+        EXPECT_EQ(modo_de(caminho), 0600u) << std::oct << antes;
+        EXPECT_EQ(modo_de(pasta / "nova/sub/cofre.tcofre.anterior"), 0600u);
+    }
+}
+
+// A vault kept in a synced folder and linked from elsewhere.
+TEST(GravacaoLinks, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+    PastaTemporaria pasta;
+    std::filesystem::create_directories(pasta / "sincronizada");
+    std::filesystem::create_directories(pasta / "casa");
+    const auto alvo = pasta / "sincronizada/meu.dat";
+    const auto link = pasta / "casa/cofre.tcofre";
+    const auto meio = pasta / "casa/meio";
+    Cofre cofre = teste::cofre_barato(alvo, SENHA, {teste::conta_exemplo("antiga")});
+    ASSERT_TRUE(gravar_cofre_novo(cofre));
+    const std::string envelope_antigo = teste::ler_texto(alvo);
+    // A chain of two links, one of them relative to its own folder.
+    std::filesystem::create_symlink("../sincronizada/meu.dat", meio);
+    std::filesystem::create_symlink(meio, link);
+
+    auto aberto = ler_cofre(link, SENHA);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(aberto->caminho, link);
+    aberto->conteudo.contas.push_back(teste::conta_exemplo("nova"));
+    ASSERT_TRUE(gravar_cofre(*aberto));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(meio));
+    EXPECT_EQ(aberto->caminho, link);
+    auto alvo_aberto = ler_cofre(alvo, SENHA);
+    ASSERT_TRUE(alvo_aberto);
+    EXPECT_EQ(alvo_aberto->conteudo, aberto->conteudo);
+    EXPECT_EQ(teste::ler_texto(pasta / "sincronizada/meu.tcofre.anterior"), envelope_antigo);
+
+    std::set<std::string> em_casa;
+    for (const auto& e : std::filesystem::directory_iterator(pasta / "casa")) {
+        em_casa.insert(e.path().filename());
+    }
+    EXPECT_EQ(em_casa, (std::set<std::string>{"cofre.tcofre", "meio"}));
+
+    // Links that loop name no file to write: the save says so.
+    std::filesystem::remove(meio);
+    std::filesystem::create_symlink(link, meio);
+    auto r = gravar_cofre(*aberto);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), ErroCofre::disco("Too many levels of symbolic links (os error 40)"));
+}
+
+// Only a regular file is read, and nothing else is waited on.
+TEST(GravacaoLeitura, WhatIsNotAFileIsNotAVaultAndIsRefusedAtOnce) {
+    PastaTemporaria pasta;
+    const auto fifo = pasta / "cofre.tcofre";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto link_para_fifo = pasta / "link";
+    std::filesystem::create_symlink(fifo, link_para_fifo);
+    for (const std::filesystem::path& caminho :
+         {fifo, link_para_fifo, std::filesystem::path("/dev/zero"),
+          std::filesystem::path("/dev/null")}) {
+        auto r = ler_cofre(caminho, SENHA);
+        ASSERT_FALSE(r) << caminho;
+        EXPECT_EQ(r.error(), ErroCofre::corrompido()) << caminho;
+    }
+    auto pasta_no_lugar = ler_cofre(pasta.caminho(), SENHA);
+    ASSERT_FALSE(pasta_no_lugar);
+    EXPECT_EQ(pasta_no_lugar.error(), ErroCofre::disco("Is a directory (os error 21)"));
+}
+
+TEST_F(GravacaoAberta, TooManyPassesIsDamagedWithoutDeriving) {
+    // At the cheapest memory 64 passes take a moment; billions would take days.
+    EXPECT_EQ(abrir_texto(trocar(envelope, "\"t\": 1", "\"t\": 64")).error(),
+              ErroCofre::senha_errada());
+    for (const char* passes : {"65", "4294967295"}) {
+        EXPECT_EQ(abrir_texto(trocar(envelope, "\"t\": 1", std::string("\"t\": ") + passes))
+                      .error(),
+                  ErroCofre::corrompido())
+            << passes;
     }
 }
 

@@ -74,6 +74,8 @@ TEST(Kdf, ParameterLimits) {
         {barato(256, 33), false},
         {barato(256, 0), false},
         {Kdf{"argon2id", 256, 0, 1, SAL_0_A_15}, false},
+        {Kdf{"argon2id", 256, PASSES_MAXIMAS_KDF, 1, SAL_0_A_15}, true},
+        {Kdf{"argon2id", 256, PASSES_MAXIMAS_KDF + 1, 1, SAL_0_A_15}, false},
         {Kdf{"Argon2id", 256, 1, 1, SAL_0_A_15}, false},
         {Kdf{"argon2i", 256, 1, 1, SAL_0_A_15}, false},
         {Kdf{"argon2id ", 256, 1, 1, SAL_0_A_15}, false},
@@ -100,6 +102,8 @@ TEST(Kdf, RefusesBeforeAnyArgon2Work) {
         Kdf{"argon2id", 1048576, 4294967295u, 1, "@@@@"},
         Kdf{"argon2id", 1048576, 4294967295u, 1, sal_de(7)},
         Kdf{"argon2i", 1048576, 4294967295u, 1, SAL_0_A_15},
+        // Every other parameter valid: the passes alone would take days.
+        Kdf{"argon2id", 256, 4294967295u, 1, SAL_0_A_15},
     };
     for (const Kdf& kdf : caros)
         EXPECT_EQ(derivar_chave(kdf, SENHA).error(), ErroCofre::corrompido());

@@ -18,10 +18,6 @@ class Vista : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(gravar_cofre_novo(cofre)); }
 
-    std::size_t contar(const SistemaTeste& s, Passo p) {
-        const auto passos = s.passos();
-        return static_cast<std::size_t>(std::count(passos.begin(), passos.end(), p));
-    }
     Conteudo no_disco() { return ler_cofre(cofre.caminho, SENHA)->conteudo; }
 
     teste::PastaTemporaria pasta;
@@ -76,7 +72,13 @@ TEST_F(Vista, RemoveTakesEveryAccountWithTheIdAndSavesOnce) {
     ASSERT_TRUE(gravar_cofre(cofre));
 
     ASSERT_TRUE(remover_conta(cofre, "mesmo", sistema));
-    EXPECT_EQ(contar(sistema, Passo::renomear), 1u);
+    // One save: one rename onto the vault file (the backup has its own).
+    const auto chamados = sistema.chamados();
+    EXPECT_EQ(std::count_if(chamados.begin(), chamados.end(),
+                            [&](const teste::Chamado& c) {
+                                return c.passo == Passo::renomear && c.caminho == cofre.caminho;
+                            }),
+              1);
     EXPECT_EQ(cofre.conteudo.contas, std::vector<Conta>{b});
     EXPECT_EQ(no_disco().contas, std::vector<Conta>{b});
 }

@@ -63,6 +63,25 @@ TEST_F(BuscarProvas, ErrosDaBusca) {
               "\"cortado\":false},\"total\":0}");
 }
 
+// Cut at its NUL the text would name the folder before it, and with that
+// folder's sub-folders every level would list it again, for ever.
+TEST_F(BuscarProvas, PastaComNulEPassadaAdianteEContada) {
+    const std::string vazia = (pasta_temporaria() / "vazia").string();
+    fs::create_directories(vazia);
+    for (const std::string& pasta : {PROVAS, vazia}) {
+        SCOPED_TRACE(pasta);
+        Resposta r = chamar("buscar_provas",
+                            pedido({pasta + std::string("\0/nada", 6), pasta}, {TERMO}));
+        ASSERT_TRUE(r.ok()) << r.json;
+        auto v = contas::json::ler(r.json);
+        ASSERT_TRUE(v);
+        const auto& resultado = *v->membro("resultado");
+        EXPECT_EQ(resultado.membro("sem_permissao")->texto, "1");
+        // Only the folder sent whole is walked.
+        EXPECT_EQ(resultado.membro("arquivos_vistos")->texto, pasta == PROVAS ? "3" : "0");
+    }
+}
+
 TEST_F(BuscarProvas, CancelarAntesDaBuscaNaoAPara) {
     chamar("cancelar");
     Resposta r = chamar("buscar_provas", pedido({PROVAS}, {TERMO}));

@@ -27,12 +27,14 @@ class SistemaComFalhas final : public contas::SistemaCofre {
         return real().ler(c);
     }
     bool existe(const fs::path& c) const override { return real().existe(c); }
+    tl::expected<fs::path, int> resolver_link(const fs::path& c) const override {
+        return real().resolver_link(c);
+    }
     int criar_pastas(const fs::path& p) const override { return real().criar_pastas(p); }
     int escrever(const fs::path& c, std::string_view b) const override {
         return real().escrever(c, b);
     }
     int sincronizar(const fs::path& c) const override { return real().sincronizar(c); }
-    int copiar(const fs::path& o, const fs::path& d) const override { return real().copiar(o, d); }
     int renomear(const fs::path& o, const fs::path& d) const override {
         return falha_renomear ? falha_renomear : real().renomear(o, d);
     }
@@ -296,7 +298,12 @@ TEST_F(ComandosCofre, FolhasQueNaoPodemSerGravadasRecusamComOTextoDoSistema) {
         {(arquivo_no_caminho / "sub").string(), contas::erro_io_texto(ENOTDIR)},
         // The NUL would cut the folder short onto the one before it.
         {pasta_temporaria().string() + std::string("\0/x", 3), contas::erro_io_texto(EINVAL)},
+        // Empty or relative: wherever the program runs, which nobody chose.
+        {"", contas::erro_io_texto(EINVAL)},
+        {"relativa", contas::erro_io_texto(EINVAL)},
     };
+    const fs::path antes = fs::current_path();
+    fs::current_path(pasta_temporaria());
     for (const Caso& c : casos) {
         const std::string d = texto_json(c.destino);
         EXPECT_EQ(chamar("folha_gravar", "{\"destino\":" + d + "}").json, texto_json(c.esperado));
@@ -306,6 +313,8 @@ TEST_F(ComandosCofre, FolhasQueNaoPodemSerGravadasRecusamComOTextoDoSistema) {
                       .json,
                   texto_json(c.esperado));
     }
+    fs::current_path(antes);
+    EXPECT_FALSE(fs::exists(pasta_temporaria() / "relativa"));
     for (const auto& e : fs::recursive_directory_iterator(pasta_temporaria())) {
         EXPECT_NE(e.path().extension(), ".html") << e.path();
     }

@@ -15,6 +15,8 @@ namespace contas {
 
 inline constexpr std::string_view EXTENSAO_TEMPORARIO = "tcofre.tmp";
 inline constexpr std::string_view EXTENSAO_ANTERIOR = "tcofre.anterior";
+// The backup's own temporary copy, renamed over the backup once complete.
+inline constexpr std::string_view EXTENSAO_ANTERIOR_TEMPORARIO = "tcofre.anterior.tmp";
 
 // Move-only: dropping it wipes the key.
 struct Cofre {
@@ -30,7 +32,9 @@ std::filesystem::path caminho_companheiro(const std::filesystem::path& caminho,
                                           std::string_view extensao);
 
 // Seals the whole content anew and replaces the file through a temporary
-// file, keeping the previous file as the backup. Changes nothing in memory.
+// file, keeping the previous file as the backup. A path that is a symbolic
+// link stays one: the file it points to is replaced, its companions beside
+// it. Changes nothing in memory (`caminho` stays the path as given).
 tl::expected<void, ErroCofre> gravar_cofre(const Cofre& cofre,
                                            const SistemaCofre& sistema = sistema_real());
 
@@ -39,6 +43,8 @@ tl::expected<void, ErroCofre> gravar_cofre(const Cofre& cofre,
 tl::expected<void, ErroCofre> gravar_cofre_novo(const Cofre& cofre,
                                                 const SistemaCofre& sistema = sistema_real());
 
+// Reads only a regular file: a folder is `disco`, a FIFO, a socket or a
+// device `corrompido`, at once.
 tl::expected<Cofre, ErroCofre> ler_cofre(const std::filesystem::path& caminho,
                                          std::string_view senha,
                                          const SistemaCofre& sistema = sistema_real());

@@ -24,6 +24,8 @@ inline constexpr int CANDIDATOS_MAXIMOS = 9999;
 // Creates `destino` with its missing parents and writes `html` to the first free
 // name of "<base>.html", "<base> (2).html", "<base> (3).html"... Characters that
 // cannot stand in a file name become "-". Returns the written file's path.
+// A `destino` that is empty, relative or holds a NUL is refused with EINVAL
+// before anything is created.
 tl::expected<std::filesystem::path, std::error_code> gravar_html(
     std::string_view destino, std::string_view base, std::string_view html,
     const SistemaFicha& sistema = sistema_ficha_real());

@@ -16,6 +16,9 @@ inline constexpr std::string_view ALGORITMO_KDF = "argon2id";
 inline constexpr std::uint32_t MEMORIA_MINIMA_KDF = 256;      // KiB
 inline constexpr std::uint32_t MEMORIA_MAXIMA_KDF = 1048576;  // KiB, 1 GiB
 inline constexpr std::uint32_t LANES_MAXIMAS_KDF = 16777215;
+// Every vault this program makes uses 3 passes. A file is outside input: one
+// asking for billions would keep a core busy for days before any answer.
+inline constexpr std::uint32_t PASSES_MAXIMAS_KDF = 64;
 inline constexpr std::size_t SAL_MINIMO_KDF = 8;
 inline constexpr std::size_t TAMANHO_SAL_NOVO = 16;
 
@@ -25,7 +28,8 @@ tl::expected<Kdf, ErroCofre> kdf_novo(std::uint32_t m, std::uint32_t t,
                                       const SistemaCofre& sistema = sistema_real());
 
 // The 32-byte key, or `corrompido` for parameters outside what the format
-// allows (refused before any Argon2 work) and for a failed computation.
+// allows or above the bounds here (refused before any Argon2 work) and for a
+// failed computation.
 tl::expected<Chave, ErroCofre> derivar_chave(const Kdf& kdf, std::string_view senha);
 
 }  // namespace contas

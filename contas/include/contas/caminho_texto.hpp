@@ -1,0 +1,16 @@
+#pragma once
+// The one test every path that arrives as text (a command's argument) passes
+// before it reaches the file system.
+#include <string_view>
+
+namespace contas {
+
+// Whether a path text can name a file. The system calls read a path up to
+// its first NUL, so a text holding one would act on another path than the one
+// sent (a shorter one, often a folder above it): such a text names nothing,
+// and each caller refuses or passes it over in its own way.
+inline bool caminho_utilizavel(std::string_view texto) {
+    return texto.find('\0') == std::string_view::npos;
+}
+
+}  // namespace contas
