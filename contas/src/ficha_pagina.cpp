@@ -1,6 +1,7 @@
 #include "contas/ficha_pagina.hpp"
 
 #include <ctime>
+#include <vector>
 
 #include "contas/idioma.hpp"
 
@@ -9,6 +10,17 @@ namespace contas {
 namespace {
 
 constexpr std::string_view CHAVE_OUTRO_SERVICO = "ficha-outro-servico";
+constexpr std::string_view ABRE_VALOR = "<bdi>";
+constexpr std::string_view FECHA_VALOR = "</bdi>";
+// Stand-ins for the values while a sentence is formatted and escaped: one
+// private-use character each, which no text of the program holds.
+constexpr char32_t MARCA_VALOR = 0xE000;
+
+std::string marca(std::size_t indice) {
+    const char32_t c = MARCA_VALOR + static_cast<char32_t>(indice);
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
 
 enum class OrdemData { DiaMesAno, MesDiaAno, AnoMesDia };
 
@@ -88,6 +100,41 @@ std::string escapar_html(std::string_view texto) {
         }
     }
     return saida;
+}
+
+std::string valor_html(std::string_view texto) {
+    if (texto.empty()) return {};
+    std::string html(ABRE_VALOR);
+    html += escapar_html(texto);
+    html += FECHA_VALOR;
+    return html;
+}
+
+std::string frase_html(std::string_view chave, const ArgumentosFrase& argumentos,
+                       const std::map<std::string, std::string>& valores) {
+    ArgumentosFrase todos = argumentos;
+    std::size_t indice = 0;
+    for (const auto& [nome, valor] : valores) todos.insert_or_assign(nome, marca(indice++));
+    const std::string frase = escapar_html(texto_atual(chave, todos));
+    // One pass, so that a value holding a stand-in is never replaced in turn.
+    std::vector<std::string> marcas;
+    for (std::size_t i = 0; i < valores.size(); ++i) marcas.push_back(marca(i));
+    std::string html;
+    std::size_t pos = 0;
+    while (pos < frase.size()) {
+        auto it = valores.begin();
+        std::size_t i = 0;
+        for (; i < marcas.size(); ++i, ++it) {
+            if (frase.compare(pos, marcas[i].size(), marcas[i]) == 0) break;
+        }
+        if (i < marcas.size()) {
+            html += valor_html(it->second);
+            pos += marcas[i].size();
+        } else {
+            html += frase[pos++];
+        }
+    }
+    return html;
 }
 
 std::string formatar_data_idioma(std::chrono::year_month_day data) {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view CAMPO_IDENTIFICADOR = "identificador";
 
-// A text of the current language, escaped once as a whole after its arguments are in.
-std::string frase(std::string_view chave, const ArgumentosFrase& argumentos = {}) {
-    return escapar_html(texto_atual(chave, argumentos));
-}
-
 // A date kept as text shows in the language's format when it reads as one, unchanged otherwise.
 std::string data_mostrada(std::string_view texto_data) {
     if (auto data = ler_data_iso(texto_data)) return formatar_data_idioma(*data);
@@ -39,28 +34,29 @@ std::string titulo_e_avisos(const Conta& conta, std::string_view servico, bool c
                             std::chrono::year_month_day hoje) {
     const std::string& versao = CATALOGO().versao;
     std::string versao_mostrada = data_mostrada(versao);
-    std::string html = "<h1>" + frase("ficha-h1", {{"servico", std::string(servico)}}) +
-                       "</h1><p class=\"sub\">" +
-                       frase("ficha-sub", {{"conta", rotulo_da_conta(conta)},
-                                           {"data", formatar_data_idioma(hoje)},
-                                           {"versao", versao_mostrada}}) +
-                       "</p>";
-    html += "<div class=\"aviso\">" + frase("ficha-aviso") + "</div>";
-    if (com_segredos) html += "<div class=\"aviso\">" + frase("ficha-aviso-segredos") + "</div>";
+    std::string html =
+        "<h1>" + frase_html("ficha-h1", {}, {{"servico", std::string(servico)}}) +
+        "</h1><p class=\"sub\">" +
+        frase_html("ficha-sub", {{"data", formatar_data_idioma(hoje)}, {"versao", versao_mostrada}},
+                   {{"conta", rotulo_da_conta(conta)}}) +
+        "</p>";
+    html += "<div class=\"aviso\">" + frase_html("ficha-aviso") + "</div>";
+    if (com_segredos)
+        html += "<div class=\"aviso\">" + frase_html("ficha-aviso-segredos") + "</div>";
     return html;
 }
 
 std::string onde_pedir(const Provedor& servico) {
-    std::string html = "<h2>" + frase("ficha-onde-pedir") + "</h2><ul>";
+    std::string html = "<h2>" + frase_html("ficha-onde-pedir") + "</h2><ul>";
     for (const LinkFicha& link : LINKS_FICHA) {
         auto it = servico.links.find(std::string(link.tipo));
         if (it == servico.links.end()) continue;
-        const std::string endereco = escapar_html(it->second);
-        html +=
-            "<li>" + frase(link.chave) + ": <a href=\"" + endereco + "\">" + endereco + "</a></li>";
+        html += "<li>" + frase_html(link.chave) + ": <a href=\"" + escapar_html(it->second) +
+                "\">" + valor_html(it->second) + "</a></li>";
     }
     html += "</ul>";
-    html += "<p class=\"sub\">" + frase("ficha-prazo", {{"prazo", servico.prazo}}) + "</p>";
+    html +=
+        "<p class=\"sub\">" + frase_html("ficha-prazo", {}, {{"prazo", servico.prazo}}) + "</p>";
     return html;
 }
 
@@ -93,7 +89,7 @@ std::vector<const CampoFicha*> campos_a_mostrar(const Conta& conta, const Proved
 }
 
 std::string o_que_responder(const Conta& conta, const Provedor* servico, bool com_segredos) {
-    std::string html = "<h2>" + frase("ficha-o-que-responder") + "</h2><dl>";
+    std::string html = "<h2>" + frase_html("ficha-o-que-responder") + "</h2><dl>";
     for (const CampoFicha* campo :
          campos_a_mostrar(conta, servico, campos_do_idioma(idioma_atual()))) {
         html += "<dt>" + escapar_html(campo->titulo) + "</dt>";
@@ -101,10 +97,10 @@ std::string o_que_responder(const Conta& conta, const Provedor* servico, bool co
         if (valor.empty()) {
             html += "<dd class=\"vazio\">" + escapar_html(campo->ajuda) + "</dd>";
         } else if (campo->secreto && !com_segredos) {
-            html += "<dd class=\"vazio\">" + frase("ficha-no-cofre") + "</dd>";
+            html += "<dd class=\"vazio\">" + frase_html("ficha-no-cofre") + "</dd>";
         } else {
             html += campo->secreto ? "<dd class=\"mono\">" : "<dd>";
-            html += escapar_html(valor) + "</dd>";
+            html += valor_html(valor) + "</dd>";
         }
     }
     html += "</dl>";
@@ -121,16 +117,16 @@ std::string passos_e_dicas(const Provedor& servico) {
 }
 
 std::string tabela_de_provas(std::span<const Achado> provas) {
-    std::string html = "<h2>" + frase("ficha-provas") + "</h2><p class=\"sub\">" +
-                       frase("ficha-provas-sub") + "</p><table><tr><th>" + frase("ficha-col-data") +
-                       "</th><th>" + frase("ficha-col-tipo") + "</th><th>" +
-                       frase("ficha-col-assunto") + "</th></tr>";
+    std::string html = "<h2>" + frase_html("ficha-provas") + "</h2><p class=\"sub\">" +
+                       frase_html("ficha-provas-sub") + "</p><table><tr><th>" +
+                       frase_html("ficha-col-data") + "</th><th>" + frase_html("ficha-col-tipo") +
+                       "</th><th>" + frase_html("ficha-col-assunto") + "</th></tr>";
     for (const Achado& achado : provas) {
         std::string data = achado.data ? data_mostrada(*achado.data) : std::string();
         const std::string& assunto = achado.assunto ? *achado.assunto : achado.nome;
-        html += "<tr><td>" + escapar_html(data) + "</td><td>" + frase(chave_tipo(achado.tipo)) +
-                "</td><td>" + escapar_html(assunto) + "<br><span class=\"mono sub\">" +
-                escapar_html(achado.caminho) + "</span></td></tr>";
+        html += "<tr><td>" + (data.empty() ? std::string() : valor_html(data)) + "</td><td>" +
+                frase_html(chave_tipo(achado.tipo)) + "</td><td>" + valor_html(assunto) +
+                "<br><span class=\"mono sub\">" + valor_html(achado.caminho) + "</span></td></tr>";
     }
     html += "</table>";
     return html;
@@ -149,8 +145,8 @@ std::string montar_ficha(const Conta& conta, bool com_segredos, std::span<const 
     if (servico) html += passos_e_dicas(*servico);
     if (!provas.empty()) html += tabela_de_provas(provas);
     if (utf8::preenchido(conta.notas)) {
-        html += "<h2>" + frase("ficha-anotacoes") + "</h2><p style=\"white-space:pre-wrap\">" +
-                escapar_html(conta.notas) + "</p>";
+        html += "<h2>" + frase_html("ficha-anotacoes") + "</h2><p style=\"white-space:pre-wrap\">" +
+                valor_html(conta.notas) + "</p>";
     }
     html += FIM_PAGINA;
     return html;

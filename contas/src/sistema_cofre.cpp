@@ -134,7 +134,8 @@ class SistemaReal final : public SistemaCofre {
     }
 
     int escrever(const std::filesystem::path& caminho, std::string_view bytes) const override {
-        Descritor fd(::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODO_ARQUIVO));
+        Descritor fd(
+            ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, MODO_ARQUIVO));
         if (!fd.valido()) return errno;
         // The umask only narrows a new file, and a file that was there keeps
         // its mode: set it outright, before anything is written.

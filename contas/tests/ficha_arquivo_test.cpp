@@ -126,9 +126,8 @@ TEST(FichaArquivo, DestinoVazioRelativoOuComNulRecusado) {
     PastaTemporaria pasta;
     const fs::path antes = fs::current_path();
     fs::current_path(pasta.caminho());
-    for (const std::string& destino :
-         {""s, "."s, "relativa"s, "relativa/sub/"s, "~/Documentos"s,
-          (pasta / "novo").string() + "\0/outro"s}) {
+    for (const std::string& destino : {""s, "."s, "relativa"s, "relativa/sub/"s, "~/Documentos"s,
+                                       (pasta / "novo").string() + "\0/outro"s}) {
         auto caminho = gravar_html(destino, "Folha", PAGINA);
         ASSERT_FALSE(caminho) << destino;
         EXPECT_EQ(erro_io_texto(caminho.error()), erro_io_texto(EINVAL)) << destino;

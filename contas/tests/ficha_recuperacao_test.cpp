@@ -84,6 +84,38 @@ std::string entre(const std::string& texto, std::string_view de, std::string_vie
     return j == std::string::npos ? std::string() : texto.substr(i, j + ate.size() - i);
 }
 
+// The right-to-left sheet with what the person copies by hand: a nickname,
+// phone numbers, codes, notes and findings in Latin script and digits. The
+// layout test in a browser reads this page.
+TEST(FichaRecuperacao, PaginaDouradaEmArabe) {
+    IdiomaDoTeste idioma("ar");
+    Conta conta;
+    conta.id = "0123456789abcdef";
+    conta.provedor = "google";
+    conta.apelido = "Sol#2019!";
+    conta.ficha = {{"identificador", "ana@example.com"},
+                   {"senha_antiga", "Verao2019!"},
+                   {"telefone_recuperacao", "+55 11 91234-5678"},
+                   {"codigos_backup", "1234 5678\n2345 6789"},
+                   {"dispositivo_habitual", "iPhone 12"}};
+    conta.notas = "Ligar 0800-123-4567 antes das 18h.\nملاحظة بالعربية 2";
+    const std::vector<Achado> provas = {
+        {"/home/ana/Mail/boas-vindas.eml", "boas-vindas.eml", TipoAchado::boas_vindas, "google",
+         "Welcome to Google!", "Google <no-reply@accounts.google.com>", "2014-07-09",
+         "ana@example.com", "..."},
+        {"/home/ana/2019 (1).txt",
+         "2019 (1).txt",
+         TipoAchado::arquivo,
+         {},
+         {},
+         {},
+         "9.7.2014",
+         "ana@example.com",
+         "..."},
+    };
+    conferir_dourado("ficha_completa_ar.html", montar_ficha(conta, true, provas, DIA));
+}
+
 TEST(FichaRecuperacao, PaginasDouradas) {
     struct Caso {
         std::string_view idioma;
@@ -114,7 +146,7 @@ TEST(FichaRecuperacao, SegredosSoAPedido) {
 
     const std::string com = montar_ficha(conta_completa(), true, {}, DIA);
     EXPECT_NE(com.find("<dt>Senhas antigas de que você se lembra</dt><dd "
-                       "class=\"mono\">Verao2019!\nprimeira&lt;senha&gt;</dd>"),
+                       "class=\"mono\"><bdi>Verao2019!\nprimeira&lt;senha&gt;</bdi></dd>"),
               std::string::npos);
     EXPECT_NE(com.find("<div class=\"aviso\">Esta ficha tem senhas antigas e códigos. Imprima ou "
                        "use e depois apague o arquivo.</div>"),
@@ -131,16 +163,17 @@ TEST(FichaRecuperacao, CamposDoFormularioPrimeiroDepoisOsPreenchidos) {
                    {"data_criacao", "2012"},
                    {"identificador", "w@example.com"}};
     const std::string dl = entre(montar_ficha(conta, false, {}, DIA), "<dl>", "</dl>");
-    EXPECT_EQ(dl,
-              "<dl><dt>Account email, phone number or username</dt><dd>w@example.com</dd>"
-              "<dt>Recovery email</dt><dd class=\"vazio\">The alternate email saved on the "
-              "account.</dd>"
-              "<dt>Recovery phone</dt><dd class=\"vazio\">The number saved on the account, even if "
-              "you no longer have the SIM.</dd>"
-              "<dt>Photo ID</dt><dd class=\"vazio\">Some services ask to check it. Send it only "
-              "through the official channel; the program does not keep the document.</dd>"
-              "<dt>When you created the account</dt><dd>2012</dd>"
-              "<dt>Request and ticket numbers</dt><dd>T-9</dd></dl>");
+    EXPECT_EQ(
+        dl,
+        "<dl><dt>Account email, phone number or username</dt><dd><bdi>w@example.com</bdi></dd>"
+        "<dt>Recovery email</dt><dd class=\"vazio\">The alternate email saved on the "
+        "account.</dd>"
+        "<dt>Recovery phone</dt><dd class=\"vazio\">The number saved on the account, even if "
+        "you no longer have the SIM.</dd>"
+        "<dt>Photo ID</dt><dd class=\"vazio\">Some services ask to check it. Send it only "
+        "through the official channel; the program does not keep the document.</dd>"
+        "<dt>When you created the account</dt><dd><bdi>2012</bdi></dd>"
+        "<dt>Request and ticket numbers</dt><dd><bdi>T-9</bdi></dd></dl>");
 }
 
 TEST(FichaRecuperacao, ServicoForaDoCatalogo) {
@@ -148,7 +181,8 @@ TEST(FichaRecuperacao, ServicoForaDoCatalogo) {
     const std::string pagina = montar_ficha(conta_sem_catalogo(), false, {}, DIA);
     EXPECT_NE(pagina.find("<title>Recovery sheet - Banco &lt;Local&gt;</title>"),
               std::string::npos);
-    EXPECT_NE(pagina.find("<h1>Recovery sheet: Banco &lt;Local&gt;</h1>"), std::string::npos);
+    EXPECT_NE(pagina.find("<h1>Recovery sheet: <bdi>Banco &lt;Local&gt;</bdi></h1>"),
+              std::string::npos);
     // No links, deadline or steps: only what the person wrote.
     EXPECT_EQ(pagina.find("<ul>"), std::string::npos);
     EXPECT_EQ(pagina.find("How long"), std::string::npos);
@@ -156,10 +190,10 @@ TEST(FichaRecuperacao, ServicoForaDoCatalogo) {
     EXPECT_EQ(entre(pagina, "<dl>", "</dl>"),
               "<dl><dt>Account email, phone number or username</dt><dd class=\"vazio\">Exactly as "
               "you use it to sign in.</dd>"
-              "<dt>When you created the account</dt><dd>2010</dd>"
+              "<dt>When you created the account</dt><dd><bdi>2010</bdi></dd>"
               "<dt>Recovery key or code</dt><dd class=\"vazio\">saved in the vault (not included "
               "in this sheet)</dd>"
-              "<dt>Purchases made with the account</dt><dd>Loja X</dd></dl>");
+              "<dt>Purchases made with the account</dt><dd><bdi>Loja X</bdi></dd></dl>");
     EXPECT_TRUE(pagina.ends_with("</dl></body></html>"));
 }
 
@@ -167,15 +201,17 @@ TEST(FichaRecuperacao, RotuloDaContaNoSubtitulo) {
     IdiomaDoTeste idioma("en");
     Conta conta = conta_sem_catalogo();
     EXPECT_NE(montar_ficha(conta, false, {}, DIA)
-                  .find("<p class=\"sub\">Banco · created on 03/05/2026 by Tavrel Account Recovery "
+                  .find("<p class=\"sub\"><bdi>Banco</bdi> · created on 03/05/2026 by Tavrel "
+                        "Account Recovery "
                         "· links checked on 10/29/2026</p>"),
               std::string::npos);
     conta.ficha["identificador"] = " \u3000";
-    EXPECT_NE(montar_ficha(conta, false, {}, DIA).find("<p class=\"sub\">Banco · created"),
-              std::string::npos);
+    EXPECT_NE(
+        montar_ficha(conta, false, {}, DIA).find("<p class=\"sub\"><bdi>Banco</bdi> · created"),
+        std::string::npos);
     conta.ficha["identificador"] = "\tb@example.com\n";
     EXPECT_NE(montar_ficha(conta, false, {}, DIA)
-                  .find("<p class=\"sub\">Banco (b@example.com) · created"),
+                  .find("<p class=\"sub\"><bdi>Banco (b@example.com)</bdi> · created"),
               std::string::npos);
 }
 
@@ -186,8 +222,9 @@ TEST(FichaRecuperacao, LinksNaOrdemFixa) {
     conta.apelido = "x";
     EXPECT_EQ(entre(montar_ficha(conta, false, {}, DIA), "<ul>", "</ul>"),
               "<ul><li>Hacked account: <a href=\"https://www.instagram.com/hacked/\">"
-              "https://www.instagram.com/hacked/</a></li><li>Help Center: <a "
-              "href=\"https://help.instagram.com/\">https://help.instagram.com/</a></li></ul>");
+              "<bdi>https://www.instagram.com/hacked/</bdi></a></li><li>Help Center: <a "
+              "href=\"https://help.instagram.com/\"><bdi>https://help.instagram.com/</bdi></a>"
+              "</li></ul>");
 }
 
 TEST(FichaRecuperacao, ProvasNaOrdemRecebidaComDatasDoIdioma) {
@@ -200,21 +237,23 @@ TEST(FichaRecuperacao, ProvasNaOrdemRecebidaComDatasDoIdioma) {
         EXPECT_EQ(
             tabela,
             "<table><tr><th>Data</th><th>O que é</th><th>Assunto ou arquivo</th></tr>"
-            "<tr><td>09/07/2014</td><td>Boas-vindas ou confirmação de cadastro</td><td>"
-            "Bem-vinda à sua conta &lt;Google&gt;<br><span class=\"mono "
-            "sub\">/home/ana/Mail/boas-vindas.eml</span></td></tr>"
-            "<tr><td></td><td>Arquivo que cita a conta</td><td>notas &amp; contas.txt<br><span "
-            "class=\"mono sub\">/home/ana/notas &amp; contas.txt</span></td></tr>"
-            "<tr><td>09/07/2014</td><td>Aviso de segurança ou de acesso</td><td><br><span "
-            "class=\"mono sub\">/home/ana/Mail/caixa.mbox</span></td></tr>"
-            "<tr><td>02/01/0999</td><td>Recibo, pedido ou assinatura</td><td>Recibo<br><span "
-            "class=\"mono sub\">/home/ana/Mail/caixa.mbox</span></td></tr></table>");
+            "<tr><td><bdi>09/07/2014</bdi></td><td>Boas-vindas ou confirmação de cadastro</td>"
+            "<td><bdi>Bem-vinda à sua conta &lt;Google&gt;</bdi><br><span class=\"mono "
+            "sub\"><bdi>/home/ana/Mail/boas-vindas.eml</bdi></span></td></tr>"
+            "<tr><td></td><td>Arquivo que cita a conta</td><td><bdi>notas &amp; contas.txt</bdi>"
+            "<br><span class=\"mono sub\"><bdi>/home/ana/notas &amp; contas.txt</bdi></span>"
+            "</td></tr>"
+            "<tr><td><bdi>09/07/2014</bdi></td><td>Aviso de segurança ou de acesso</td><td><br>"
+            "<span class=\"mono sub\"><bdi>/home/ana/Mail/caixa.mbox</bdi></span></td></tr>"
+            "<tr><td><bdi>02/01/0999</bdi></td><td>Recibo, pedido ou assinatura</td><td>"
+            "<bdi>Recibo</bdi><br><span class=\"mono sub\"><bdi>/home/ana/Mail/caixa.mbox</bdi>"
+            "</span></td></tr></table>");
     }
     IdiomaDoTeste idioma("en");
     const std::string pagina = montar_ficha(conta, false, provas_variadas(), DIA);
-    EXPECT_NE(pagina.find("<tr><td>07/09/2014</td>"), std::string::npos);
-    EXPECT_NE(pagina.find("<tr><td>09/07/2014</td><td>Security"), std::string::npos);
-    EXPECT_NE(pagina.find("<tr><td>01/02/0999</td>"), std::string::npos);
+    EXPECT_NE(pagina.find("<tr><td><bdi>07/09/2014</bdi></td>"), std::string::npos);
+    EXPECT_NE(pagina.find("<tr><td><bdi>09/07/2014</bdi></td><td>Security"), std::string::npos);
+    EXPECT_NE(pagina.find("<tr><td><bdi>01/02/0999</bdi></td>"), std::string::npos);
 }
 
 TEST(FichaRecuperacao, AnotacoesSoQuandoPreenchidas) {
@@ -224,8 +263,8 @@ TEST(FichaRecuperacao, AnotacoesSoQuandoPreenchidas) {
     EXPECT_EQ(montar_ficha(conta, false, {}, DIA).find("Anotações"), std::string::npos);
     conta.notas = "\n  um < dois\n\n";
     EXPECT_TRUE(montar_ficha(conta, false, {}, DIA)
-                    .ends_with("<h2>Anotações</h2><p style=\"white-space:pre-wrap\">\n  um &lt; "
-                               "dois\n\n</p></body></html>"));
+                    .ends_with("<h2>Anotações</h2><p style=\"white-space:pre-wrap\"><bdi>\n  um "
+                               "&lt; dois\n\n</bdi></p></body></html>"));
 }
 
 TEST(FichaRecuperacao, EmArabeDaDireitaParaAEsquerdaEEscapadoUmaVez) {
@@ -237,7 +276,7 @@ TEST(FichaRecuperacao, EmArabeDaDireitaParaAEsquerdaEEscapadoUmaVez) {
     EXPECT_EQ(pagina.find("&amp;amp;"), std::string::npos);
     EXPECT_EQ(pagina.find("&amp;lt;"), std::string::npos);
     EXPECT_NE(pagina.find("/home/ana/notas &amp; contas.txt"), std::string::npos);
-    EXPECT_NE(pagina.find("<tr><td>09/07/2014</td>"), std::string::npos);
+    EXPECT_NE(pagina.find("<tr><td><bdi>09/07/2014</bdi></td>"), std::string::npos);
     EXPECT_TRUE(pagina.ends_with("</body></html>"));
 }
 

@@ -506,8 +506,7 @@ TEST(GravacaoModos, EveryFileIsTheOwnersOnlyWhateverTheUmask) {
 
     // A stale temporary file left wide open by something else is narrowed too.
     teste::escrever_texto(pasta / "nova/sub/cofre.tcofre.tmp", "velho");
-    std::filesystem::permissions(pasta / "nova/sub/cofre.tcofre.tmp",
-                                 std::filesystem::perms(0666));
+    std::filesystem::permissions(pasta / "nova/sub/cofre.tcofre.tmp", std::filesystem::perms(0666));
     std::vector<std::pair<std::string, mode_t>> escritos;
     SistemaTeste sistema;
     sistema.depois = [&](std::size_t indice, Passo passo) {
@@ -597,9 +596,9 @@ TEST_F(GravacaoAberta, TooManyPassesIsDamagedWithoutDeriving) {
     EXPECT_EQ(abrir_texto(trocar(envelope, "\"t\": 1", "\"t\": 64")).error(),
               ErroCofre::senha_errada());
     for (const char* passes : {"65", "4294967295"}) {
-        EXPECT_EQ(abrir_texto(trocar(envelope, "\"t\": 1", std::string("\"t\": ") + passes))
-                      .error(),
-                  ErroCofre::corrompido())
+        EXPECT_EQ(
+            abrir_texto(trocar(envelope, "\"t\": 1", std::string("\"t\": ") + passes)).error(),
+            ErroCofre::corrompido())
             << passes;
     }
 }

@@ -70,8 +70,8 @@ TEST_F(BuscarProvas, PastaComNulEPassadaAdianteEContada) {
     fs::create_directories(vazia);
     for (const std::string& pasta : {PROVAS, vazia}) {
         SCOPED_TRACE(pasta);
-        Resposta r = chamar("buscar_provas",
-                            pedido({pasta + std::string("\0/nada", 6), pasta}, {TERMO}));
+        Resposta r =
+            chamar("buscar_provas", pedido({pasta + std::string("\0/nada", 6), pasta}, {TERMO}));
         ASSERT_TRUE(r.ok()) << r.json;
         auto v = contas::json::ler(r.json);
         ASSERT_TRUE(v);

@@ -4,12 +4,14 @@
 // language's format, the service name shown for an account and a titled list of
 // numbered steps. Pure text builders: no file, no state of their own.
 #include <chrono>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "contas/conta.hpp"
+#include "contas/idioma.hpp"
 #include "contas/provedores.hpp"
 
 namespace contas {
@@ -36,6 +38,19 @@ std::string cabecalho_html(std::string_view titulo);
 // Safe for element content and for a double-quoted attribute value. The
 // apostrophe passes: no attribute of the sheets is single-quoted.
 std::string escapar_html(std::string_view texto);
+
+// A value that comes from the person or the catalogue (a code, a phone
+// number, an address, a nickname, a note, a finding's text), escaped and put in
+// a <bdi> of its own: inside a right-to-left sheet it reads as written, its
+// digits and signs in their order, whatever surrounds it. Nothing for an
+// empty text.
+std::string valor_html(std::string_view texto);
+
+// The current language's text of `chave`, escaped once as a whole after its
+// arguments are in. The arguments of `valores` come from the person or the
+// catalogue: each goes into the sentence as `valor_html` writes it.
+std::string frase_html(std::string_view chave, const ArgumentosFrase& argumentos = {},
+                       const std::map<std::string, std::string>& valores = {});
 
 // A day date in the current language's format; the year has at least four digits.
 std::string formatar_data_idioma(std::chrono::year_month_day data);
