@@ -20,8 +20,8 @@ PACOTES=(
   # tests in the program's own window, driven through WebDriver
   webkit2gtk-driver
   dbus-x11 at-spi2-core
-  # tests: the sheets and the screens laid out in a real browser, Arabic included
-  chromium fonts-noto-core
+  # tests: the Arabic sheets laid out in chromium need a font with Arabic letters
+  fonts-noto-core
 )
 
 faltam=()
