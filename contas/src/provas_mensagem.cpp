@@ -189,6 +189,21 @@ std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_vi
     const bool talvez_na_mensagem = indicios.termo;
     if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
     const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
+    if (!talvez_na_mensagem && !termo_entre_pecas(termos)) {
+        // No term stands in the message itself and none holds what the
+        // decoded-headers text puts between pieces: one can stand there only
+        // inside the decoded value of a header that holds an encoded word.
+        bool em_alguma = false;
+        for (const auto& [nome, valor] : cabecalhos) {
+            if (valor.find(provas_texto::INICIO_PALAVRA_CODIFICADA) == std::string::npos) continue;
+            const std::string decodificado = provas_texto::minusculas(decodificar_cabecalho(valor));
+            if (primeiro_termo(decodificado, termos).termo) {
+                em_alguma = true;
+                break;
+            }
+        }
+        if (!em_alguma) return std::nullopt;
+    }
 
     std::vector<std::string> decodificados;
     decodificados.reserve(cabecalhos.size());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #if defined(__x86_64__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -403,12 +404,20 @@ void varrer_16(Contexto& c) {
 }
 #endif
 
+
 #if defined(CONTAS_AVX2)
-__attribute__((target("avx2"))) void varrer_32_padroes(Contexto& c) {
-    __m256i v1[MAX_PADROES], v2[MAX_PADROES], d1[MAX_PADROES], d2[MAX_PADROES];
-    for (std::uint32_t a = c.todos; a != 0; a &= a - 1) {
-        const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+// The same loop for a number of patterns known when compiling: all of them
+// are tried together, their constants held in registers, and a stretch goes
+// through the pattern-by-pattern work above only when one of them has a
+// candidate in it.
+template <std::size_t P>
+__attribute__((target("avx2"))) void varrer_32_fixo(Contexto& c) {
+    __m256i v1[P], v2[P], d1[P], d2[P];
+    std::size_t o1[P], o2[P];
+    for (std::size_t k = 0; k < P; ++k) {
         const Padrao& pd = c.padroes[k];
+        o1[k] = pd.o1;
+        o2[k] = pd.o2;
         v1[k] = _mm256_set1_epi8(pd.texto[pd.o1]);
         v2[k] = _mm256_set1_epi8(pd.texto[pd.o2]);
         d1[k] = _mm256_set1_epi8(bit_sem_caixa(pd.texto[pd.o1], pd.sem_caixa));
@@ -416,29 +425,49 @@ __attribute__((target("avx2"))) void varrer_32_padroes(Contexto& c) {
     }
     unsigned mascaras[MAX_PADROES];
     for (; c.i + 32 <= c.limite && c.i + 32 + c.maior - 1 <= c.n; c.i += 32) {
-        const std::uint32_t calc = c.calculados();
-        if (calc == 0) {
-            c.i = c.limite;
-            return;
+        const char* q = c.p + c.i;
+        __m256i algum = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < P; ++k) {
+            const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + o1[k]));
+            const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + o2[k]));
+            algum = _mm256_or_si256(
+                algum, _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(x1, d1[k]), v1[k]),
+                                        _mm256_cmpeq_epi8(_mm256_or_si256(x2, d2[k]), v2[k])));
         }
+        if (_mm256_testz_si256(algum, algum)) continue;
+        const std::uint32_t calc = c.calculados();
         unsigned todos = 0;
         for (std::uint32_t a = calc; a != 0; a &= a - 1) {
             const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
-            const Padrao& pd = c.padroes[k];
-            const auto* a1 = reinterpret_cast<const __m256i*>(c.p + c.i + pd.o1);
-            const auto* a2 = reinterpret_cast<const __m256i*>(c.p + c.i + pd.o2);
-            const __m256i c1 =
-                _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a1), d1[k]), v1[k]);
-            const __m256i c2 =
-                _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(a2), d2[k]), v2[k]);
-            mascaras[k] = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(c1, c2)));
+            const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + o1[k]));
+            const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + o2[k]));
+            mascaras[k] = static_cast<unsigned>(_mm256_movemask_epi8(
+                _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(x1, d1[k]), v1[k]),
+                                 _mm256_cmpeq_epi8(_mm256_or_si256(x2, d2[k]), v2[k]))));
             todos |= mascaras[k];
         }
         if (todos != 0) {
             candidatos_do_trecho(c, c.i, mascaras, calc, todos);
             if (c.parar) return;
         }
+        // Everything found that could be: the rest needs no look.
+        if (c.calculados() == 0) {
+            c.i = c.limite;
+            return;
+        }
     }
+}
+
+template <std::size_t... P>
+constexpr auto tabela_32(std::index_sequence<P...>) {
+    return std::array<void (*)(Contexto&), sizeof...(P)>{&varrer_32_fixo<P + 1>...};
+}
+// Up to this many patterns (the terms a search uses and the marks) the loop
+// above serves; more are left to the narrower loop.
+constexpr auto VARRER_32 = tabela_32(std::make_index_sequence<16>());
+
+void varrer_32(Contexto& c, std::size_t padroes) {
+    if (padroes <= VARRER_32.size()) VARRER_32[padroes - 1](c);
 }
 #endif
 
@@ -550,11 +579,13 @@ std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
                termo_visto_,
                codificada_vista_,
                lugares};
+    // Everything that could be found was: nothing to look at.
+    if (c.calculados() == 0) return limite;
     c.i = de;
     c.orcamento = 2 * (limite - de) + 64;
     const std::size_t primeiro_lugar = lugares.size();
 #if defined(CONTAS_AVX2)
-    if (tem_avx2()) varrer_32_padroes(c);
+    if (tem_avx2()) varrer_32(c, padroes_.size());
 #endif
 #if defined(__SSE2__)
     if (!c.parar) varrer_16(c);
