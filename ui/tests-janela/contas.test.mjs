@@ -82,8 +82,7 @@ test('a vault made in the window is found again after a restart, on disk too, an
   await salvo(s);
   await s.esperar_texto('.lista .linha', 'Gmail pessoal');
   await sem_falhas(s);
-  await s.clicar('.winctl button.close');
-  assert.equal(await s.saida(), 0);
+  assert.equal(await s.clicar_e_sair('.winctl button.close'), 0);
   await s.encerrar_webdriver();
 
   // The file on disk opens with the password and holds what was typed.
@@ -149,8 +148,7 @@ test('a vault made in the window is found again after a restart, on disk too, an
   await s.clicar('.tb-actions button.tb-btn[aria-label]');
   await s.wd.wait(async () => (await s.script(
     "return document.documentElement.classList.contains('dark')")) === !escuro, 5000);
-  await s.clicar('.winctl button.close');
-  assert.equal(await s.saida(), 0);
+  assert.equal(await s.clicar_e_sair('.winctl button.close'), 0);
   await s.encerrar_webdriver();
 
   s = await driver.sessao();

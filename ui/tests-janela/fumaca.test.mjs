@@ -14,8 +14,7 @@ test('starts, shows the title bar, and the close button ends the program with 0'
   assert.equal(await s.script('return location.href'), 'tavrel://app/index.html');
   assert.ok(await (await s.um('.titlebar')).isDisplayed());
   assert.deepEqual(await s.ler_falhas(), []);
-  await s.clicar('.winctl button.close');
-  assert.equal(await s.saida(), 0);
+  assert.equal(await s.clicar_e_sair('.winctl button.close'), 0);
   await s.encerrar_webdriver();
 });
 

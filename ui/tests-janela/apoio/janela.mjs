@@ -312,6 +312,20 @@ export class Sessao {
     return arquivo;
   }
 
+  // Clicks a control that ends the program and gives its exit code. The
+  // window may close before the driver answers the click; that error counts
+  // only if the program then does not end.
+  async clicar_e_sair(css) {
+    const el = await this.centrar(await this.esperar(css));
+    let erro = null;
+    try { await el.click(); } catch (e) { erro = e; }
+    try {
+      return await this.saida();
+    } catch (e) {
+      throw erro ?? e;
+    }
+  }
+
   // Waits for the program to end and gives its exit code.
   async saida(ms = ESPERA_FIM_MS * 2) {
     const r = await esperar_ate(async () =>
