@@ -28,8 +28,7 @@ run: build
 	build/app/tavrel-account-recovery
 
 bench: build
-	@if [ -x build/tools/bench/bench_provas ]; then build/tools/bench/bench_provas; \
-	else echo "no benchmark yet"; fi
+	build/tools/bench/bench_provas
 	build/tools/bench_janela/bench_janela build/app/tavrel-account-recovery \
 	  build/tools/bench_janela/janela_nua
 

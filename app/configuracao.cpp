@@ -4,6 +4,7 @@
 
 #include "ativos/servir.hpp"
 #include "contas/recursos.hpp"
+#include "contas/versao.hpp"
 
 namespace contas::recursos {
 extern const Recurso ICONE[];
@@ -25,7 +26,7 @@ tl::expected<plataforma::Contexto, std::string> gerar_contexto() {
     c.programa = PROGRAMA;
     c.identificador = IDENTIFICADOR;
     c.nome = NOME_PRODUTO;
-    c.versao = VERSAO;
+    c.versao = contas::VERSAO_PRODUTO;
     c.janela.titulo = NOME_PRODUTO;
     c.janela.largura = LARGURA_JANELA;
     c.janela.altura = ALTURA_JANELA;

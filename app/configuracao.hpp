@@ -12,7 +12,6 @@
 namespace app {
 
 inline constexpr std::string_view NOME_PRODUTO = "Tavrel Account Recovery";
-inline constexpr std::string_view VERSAO = "0.1.1";
 inline constexpr std::string_view PROGRAMA = "tavrel-account-recovery";
 inline constexpr std::string_view IDENTIFICADOR = "com.tavrel.recovery";
 
@@ -37,14 +36,14 @@ inline constexpr std::string_view OPERACOES_PERMITIDAS[] = {
 
 // Built once, before the window opens. An error is a failure of the build
 // itself (a frontend table without its start page).
-tl::expected<plataforma::Contexto, std::string> gerar_contexto();
+[[nodiscard]] tl::expected<plataforma::Contexto, std::string> gerar_contexto();
 
 using GerarContexto = std::function<tl::expected<plataforma::Contexto, std::string>()>;
 
 // The routine of the configuration thread: runs `gerar` and hands back either
 // the context or the failure's report, also when the failure escapes as an
 // exception (which would otherwise end the whole process from that thread).
-tl::expected<plataforma::Contexto, std::string> thread_contexto(
+[[nodiscard]] tl::expected<plataforma::Contexto, std::string> thread_contexto(
     const GerarContexto& gerar = gerar_contexto);
 
 }  // namespace app

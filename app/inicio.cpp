@@ -9,8 +9,9 @@
 #include "ajuste_janela.hpp"
 #include "app/despachante.hpp"
 #include "configuracao.hpp"
+#include "app/idioma_inicial.hpp"
 #include "contas/idioma.hpp"
-#include "idioma_inicial.hpp"
+#include "contas/selo.hpp"
 #include "thread_pilha.hpp"
 
 namespace app {
@@ -19,6 +20,7 @@ namespace {
 constexpr int SAIDA_FATAL = 101;
 constexpr std::string_view SEM_JANELA =
     "não foi possível abrir a janela do Tavrel Account Recovery";
+constexpr std::string_view SEM_SODIUM = "libsodium could not start";
 constexpr std::string_view SEM_THREAD = "unable to create thread with 8MiB stack";
 constexpr std::string_view CONTEXTO_FALHOU =
     "the generated application context failed during creation";
@@ -32,6 +34,7 @@ constexpr std::string_view CONTEXTO_FALHOU =
 }  // namespace
 
 int iniciar(std::optional<plataforma::Automacao> automacao) {
+    if (!contas::iniciar_sodium()) parar(std::string(SEM_SODIUM));
     contas::definir_idioma_atual(texto_idioma_inicial(contas::ler_ambiente));
 
     std::optional<tl::expected<plataforma::Contexto, std::string>> contexto;

@@ -14,6 +14,16 @@ function endereco_site() {
   return m[1];
 }
 
+// The product's version is CMake's project version, written once there; the
+// build passes it, a build by hand reads it from the same line.
+function versao_produto() {
+  if (process.env.TAVREL_VERSAO) return process.env.TAVREL_VERSAO;
+  const cmake = readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8');
+  const m = /project\(\S+\s+VERSION\s+([0-9.]+)/.exec(cmake);
+  if (!m) throw new Error('CMakeLists.txt sets no project version');
+  return m[1];
+}
+
 // Relative addresses, so that the pages work both under the window's own
 // scheme and from a plain folder; nothing is inlined as a data URL, so every
 // font and image is an asset of its own that the program serves.
@@ -22,6 +32,7 @@ export default defineConfig({
   plugins: [react(), catalogo_exemplo_plugin()],
   define: {
     __TAVREL_SITE__: JSON.stringify(endereco_site()),
+    __TAVREL_VERSAO__: JSON.stringify(versao_produto()),
   },
   build: {
     assetsInlineLimit: 0,

@@ -35,10 +35,10 @@ std::string_view tipo_conteudo(std::string_view bytes, std::string_view caminho_
                                std::string_view chave);
 
 // The plain bytes of an asset, decompressed anew on every call.
-tl::expected<std::string, std::string> descomprimir(const Ativo& ativo);
+[[nodiscard]] tl::expected<std::string, std::string> descomprimir(const Ativo& ativo);
 
 // The whole answer to a request path (query and fragment may be present). An
 // error only for a broken table.
-tl::expected<Resposta, std::string> responder(const TabelaAtivos& tabela, std::string_view caminho);
+[[nodiscard]] tl::expected<Resposta, std::string> responder(const TabelaAtivos& tabela, std::string_view caminho);
 
 }  // namespace app::ativos

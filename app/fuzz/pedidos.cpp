@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ativos/servir.hpp"
-#include "plataforma/ponte.hpp"
+#include "plataforma/canal.hpp"
 
 namespace {
 
@@ -39,22 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     JanelaMuda janela;
     std::vector<std::function<void()>> fila;
     std::size_t scripts = 0;
-    Ponte ponte(
+    Canal canal(
         {"k", "tavrel://app",
          Permissoes{
              {"event|listen", "event|unlisten", "window|close", "dialog|open", "dialog|save"}}},
         janela, [&](std::string) { ++scripts; },
         [&](std::function<void()> f) { fila.push_back(std::move(f)); });
-    ponte.definir_manipulador([](Chamada c) {
+    canal.definir_manipulador([](Chamada c) {
         if (c.comando.size() % 2) return false;
         c.resolver.aceitar("null");
         c.resolver.recusar("null");
         return true;
     });
-    ponte.receber("tavrel://app/index.html", texto);
+    canal.receber("tavrel://app/index.html", texto);
     for (std::size_t i = 0; i < fila.size(); ++i) fila[i]();
     // One message is answered at most once.
     if (scripts > 1) __builtin_trap();
-    ponte.emitir("buscando", std::string(texto));
+    canal.emitir("buscando", std::string(texto));
     return 0;
 }

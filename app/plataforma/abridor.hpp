@@ -14,7 +14,7 @@ class Abridor {
     // `alvo` is an absolute local path or an http(s) address, handed to the
     // desktop as one argument, never through a shell. The error is the
     // system's text.
-    virtual tl::expected<void, std::string> abrir(std::string_view alvo) = 0;
+    [[nodiscard]] virtual tl::expected<void, std::string> abrir(std::string_view alvo) = 0;
 };
 
 }  // namespace app::plataforma

@@ -7,7 +7,7 @@ namespace app::plataforma {
 // URI (a local path becomes a file URI), with no shell in between.
 class AbridorGio : public Abridor {
   public:
-    tl::expected<void, std::string> abrir(std::string_view alvo) override;
+    [[nodiscard]] tl::expected<void, std::string> abrir(std::string_view alvo) override;
 };
 
 }  // namespace app::plataforma

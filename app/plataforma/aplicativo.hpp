@@ -52,7 +52,7 @@ struct Automacao {
 
 // Connects to the display and builds the window from the context; the error
 // says why the window cannot exist (no display, for one).
-tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(
+[[nodiscard]] tl::expected<std::unique_ptr<Aplicativo>, std::string> criar_aplicativo(
     Contexto contexto, std::optional<Automacao> automacao = std::nullopt);
 
 }  // namespace app::plataforma

@@ -17,8 +17,8 @@
 #include "plataforma/aplicativo.hpp"
 #include "plataforma/bordas.hpp"
 #include "plataforma/dialogos_gtk.hpp"
-#include "plataforma/ponte.hpp"
-#include "plataforma/script_ponte.hpp"
+#include "plataforma/canal.hpp"
+#include "plataforma/script_canal.hpp"
 
 namespace app::plataforma {
 namespace {
@@ -27,7 +27,7 @@ constexpr std::size_t BYTES_CHAVE = 32;
 constexpr double MARGEM_REDIMENSIONAR = 5.0;
 constexpr const char* CABECALHO_POLITICA = "Content-Security-Policy";
 
-tl::expected<std::string, std::string> chave_aleatoria() {
+[[nodiscard]] tl::expected<std::string, std::string> chave_aleatoria() {
     unsigned char bytes[BYTES_CHAVE];
     std::size_t lidos = 0;
     while (lidos < sizeof bytes) {
@@ -115,8 +115,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
     tl::expected<void, std::string> construir() {
         auto chave = chave_aleatoria();
         if (!chave) return tl::unexpected(chave.error());
-        ponte_ = std::make_unique<Ponte>(
-            Ponte::Configuracao{*chave, std::string(ORIGEM), contexto_.permissoes}, *this,
+        canal_ = std::make_unique<Canal>(
+            Canal::Configuracao{*chave, std::string(ORIGEM), contexto_.permissoes}, *this,
             [this](std::string script) { executar_script(script); }, no_principal);
 
         std::string dados = std::string(g_get_user_data_dir()) + "/" + contexto_.identificador;
@@ -138,14 +138,14 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         webkit_security_manager_register_uri_scheme_as_cors_enabled(seguranca, esquema.c_str());
 
         WebKitUserContentManager* conteudo = webkit_user_content_manager_new();
-        std::string canal(CANAL_PONTE);
+        std::string canal(NOME_CANAL);
         webkit_user_content_manager_register_script_message_handler(conteudo, canal.c_str());
         g_signal_connect(conteudo, ("script-message-received::" + canal).c_str(),
                          G_CALLBACK(&AplicativoGtk::ao_receber), this);
         std::string padrao = std::string(ORIGEM) + "/*";
         const gchar* permitidas[] = {padrao.c_str(), nullptr};
         WebKitUserScript* script = webkit_user_script_new(
-            script_ponte(*chave).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+            script_canal(*chave).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr);
         webkit_user_content_manager_add_script(conteudo, script);
         webkit_user_script_unref(script);
@@ -203,10 +203,10 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         return {};
     }
 
-    Emissor& emissor() override { return *ponte_; }
+    Emissor& emissor() override { return *canal_; }
     Abridor& abridor() override { return abridor_; }
     void definir_manipulador(ManipuladorComandos m) override {
-        ponte_->definir_manipulador(std::move(m));
+        canal_->definir_manipulador(std::move(m));
     }
     void definir_gancho_inicio(GanchoInicio g) override { gancho_ = std::move(g); }
 
@@ -404,7 +404,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         if (!self->web_ || !jsc_value_is_string(valor)) return;
         gchar* texto = jsc_value_to_string(valor);
         const gchar* uri = webkit_web_view_get_uri(self->web_);
-        self->ponte_->receber(uri ? uri : "", texto ? texto : "");
+        self->canal_->receber(uri ? uri : "", texto ? texto : "");
         g_free(texto);
     }
 
@@ -437,7 +437,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
 
     static void carregou(WebKitWebView*, WebKitLoadEvent evento, gpointer dados) {
         if (evento == WEBKIT_LOAD_COMMITTED)
-            static_cast<AplicativoGtk*>(dados)->ponte_->nova_pagina();
+            static_cast<AplicativoGtk*>(dados)->canal_->nova_pagina();
     }
 
     static gboolean pressionou(GtkWidget*, GdkEventButton* e, gpointer dados) {
@@ -483,7 +483,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
     bool vista_entregue_ = false;
     GtkWidget* janela_ = nullptr;
     WebKitWebView* web_ = nullptr;
-    std::unique_ptr<Ponte> ponte_;
+    std::unique_ptr<Canal> canal_;
     AbridorGio abridor_;
     GanchoInicio gancho_;
     Clique clique_;

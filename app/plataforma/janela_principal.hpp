@@ -17,11 +17,11 @@ class JanelaPrincipal {
     virtual ~JanelaPrincipal() = default;
     // The usable area of the window's current monitor (without docked bars);
     // none when the monitor is unknown.
-    virtual std::optional<Tamanho> area_trabalho() = 0;
+    [[nodiscard]] virtual std::optional<Tamanho> area_trabalho() = 0;
     // The window's size with its frame; none when it cannot be told.
-    virtual std::optional<Tamanho> tamanho_externo() = 0;
+    [[nodiscard]] virtual std::optional<Tamanho> tamanho_externo() = 0;
     // Whether the new size was accepted.
-    virtual bool definir_tamanho(Tamanho tamanho) = 0;
+    [[nodiscard]] virtual bool definir_tamanho(Tamanho tamanho) = 0;
     // Centres the window on the usable area of its monitor.
     virtual void centralizar() = 0;
 };

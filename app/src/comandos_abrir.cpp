@@ -8,7 +8,6 @@
 #include "contas/caminho_texto.hpp"
 #include "contas/idioma.hpp"
 #include "contas/provedores.hpp"
-#include "link_oficial.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {
@@ -46,7 +45,7 @@ void abrir(Servicos& s, Chamada c) {
 void abrir_link(Servicos& s, Chamada c) {
     auto url = argumentos(c).texto("url");
     if (!url) return recusar_texto(c, url.error());
-    if (!link_permitido(*url, s.site, contas::provedores_atuais())) {
+    if (!contas::link_permitido(*url, s.site, contas::provedores_atuais())) {
         return recusar_texto(c, contas::texto_atual(CHAVE_LINK_NAO_OFICIAL));
     }
     abrir_e_responder(s, c, *url);

@@ -1,11 +1,9 @@
 // The quick commands over the open vault. Each holds the vault lock for its
 // whole work, the save included, and answers after releasing it.
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "comandos.hpp"
-#include "conta_salvar.hpp"
 #include "contas/conta.hpp"
 #include "contas/vista.hpp"
 #include "respostas.hpp"
@@ -31,7 +29,7 @@ std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
     return guarda;
 }
 
-tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
+[[nodiscard]] tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
     return contas::conta_de_json(c.comando, c.args);
 }
 
@@ -99,20 +97,9 @@ void conta_salvar(Servicos& s, Chamada c) {
     if (!candidato) return recusar_texto(c, candidato.error());
     auto guarda = travar_aberto(s, c);
     if (!guarda) return;
-    contas::Cofre& cofre = ***guarda;
-    auto& lista = cofre.conteudo.contas;
-    auto guardada = std::find_if(lista.begin(), lista.end(),
-                                 [&](const contas::Conta& x) { return x.id == candidato->id; });
-    if (guardada == lista.end()) {
-        guarda->soltar();
-        return recusar_cofre(c, ErroCofre::conta_nao_encontrada());
-    }
-    preparar_candidato(*candidato, *guardada, contas::agora(*s.sistema));
-    *guardada = *candidato;
-    auto r = contas::gravar_cofre(cofre, *s.sistema);
+    auto r = contas::salvar_conta(***guarda, std::move(*candidato), *s.sistema);
     guarda->soltar();
-    if (!r) return recusar_cofre(c, r.error());
-    responder_conta(c, std::move(*candidato));
+    responder_conta(c, r);
 }
 
 }  // namespace app::comandos

@@ -38,7 +38,7 @@ void responder_vista(Chamada& c, tl::expected<contas::VistaCofre, ErroCofre> r) 
 }
 
 // Reads a password argument; the body's copy is wiped at once, whatever the outcome.
-tl::expected<std::string, std::string> ler_senha(Chamada& c, std::string_view chave) {
+[[nodiscard]] tl::expected<std::string, std::string> ler_senha(Chamada& c, std::string_view chave) {
     auto senha = argumentos(c).texto(chave);
     apagar_argumento(c, chave);
     return senha;

@@ -6,6 +6,7 @@
 #include "contas/idioma.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/provedores.hpp"
+#include "contas/versao.hpp"
 #include "respostas.hpp"
 #include "sobre.hpp"
 
@@ -41,7 +42,7 @@ std::string sobre_json(const contas::LerVariavel& ler) {
     std::string saida;
     contas::json::Escritor e(saida);
     e.abrir_objeto()
-        .membro("versao", VERSAO_PRODUTO)
+        .membro("versao", contas::VERSAO_PRODUTO)
         .membro("catalogo_versao", contas::CATALOGO().versao)
         .membro("cofre_padrao", texto_caminho(cofre))
         .membro("cofre_existe", arquivo_existe(cofre))

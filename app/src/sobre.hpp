@@ -7,8 +7,6 @@
 
 namespace app {
 
-inline constexpr std::string_view VERSAO_PRODUTO = "0.1.1";
-
 // USERPROFILE when set, even empty; else HOME; else "."; then "Documents".
 // Whether the folder exists is not asked.
 std::filesystem::path pasta_documentos(const contas::LerVariavel& ler);

@@ -46,7 +46,7 @@ std::size_t limite_conteudo(const Conteudo& c) {
     return n;
 }
 
-tl::expected<void, json::Erro> ler_conteudo_em(const json::Valor& valor, Conteudo& destino) {
+[[nodiscard]] tl::expected<void, json::Erro> ler_conteudo_em(const json::Valor& valor, Conteudo& destino) {
     Conteudo lido;
     auto r = json::Registro("Conteudo")
                  .campo("contas",

@@ -66,7 +66,7 @@ struct Pagina {
 // Both sheets hold the vault lock from the first look at the accounts to the
 // end of the write, so no command changes them while their page goes to disk.
 template <class Montar>
-tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
+[[nodiscard]] tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
                                                        std::string_view destino, Montar montar) {
     auto guarda = estado.cofre_aberto->travar();
     if (guarda.envenenada()) {

@@ -111,7 +111,7 @@ class Analisador {
         }
     }
 
-    Resultado<void> entrada(Recurso& r) {
+    [[nodiscard]] Resultado<void> entrada(Recurso& r) {
         char c = s_[i_];
         if (c == FIM_LINHA) {
             ++i_;
@@ -136,7 +136,7 @@ class Analisador {
         return {};
     }
 
-    Resultado<void> comentario() {
+    [[nodiscard]] Resultado<void> comentario() {
         std::size_t n = 0;
         while (atual_eh('#')) ++n, ++i_;
         if (n > MAX_CERQUILHAS) return falha("comentário com mais de três #");
@@ -151,7 +151,7 @@ class Analisador {
         return {};
     }
 
-    Resultado<std::string> identificador() {
+    [[nodiscard]] Resultado<std::string> identificador() {
         if (fim() || !eh_letra(s_[i_])) return falha("identificador esperado");
         std::size_t inicio = i_++;
         while (!fim() && (eh_letra(s_[i_]) || eh_digito(s_[i_]) || s_[i_] == '_' || s_[i_] == '-'))
@@ -159,7 +159,7 @@ class Analisador {
         return s_.substr(inicio, i_ - inicio);
     }
 
-    Resultado<Mensagem> mensagem() {
+    [[nodiscard]] Resultado<Mensagem> mensagem() {
         auto id = identificador();
         if (!id) return tl::unexpected(std::move(id.error()));
         pular_espacos();
@@ -212,7 +212,7 @@ class Analisador {
 
     // A pattern that starts on this line or, when this line ends here, on an
     // indented line below; nullopt when there is none.
-    Resultado<std::optional<Padrao>> talvez_padrao() {
+    [[nodiscard]] Resultado<std::optional<Padrao>> talvez_padrao() {
         pular_espacos();
         if (fim()) return std::nullopt;
         if (!atual_eh(FIM_LINHA)) {
@@ -228,7 +228,7 @@ class Analisador {
         return std::optional<Padrao>(std::move(*p));
     }
 
-    Resultado<Padrao> padrao(bool em_bloco) {
+    [[nodiscard]] Resultado<Padrao> padrao(bool em_bloco) {
         std::vector<Peca> pecas;
         std::size_t recuo_comum = std::numeric_limits<std::size_t>::max();
         if (em_bloco) {
@@ -295,7 +295,7 @@ class Analisador {
     }
 
     // After "{": a variable, or a select expression on a variable, then "}".
-    Resultado<Elemento> expressao() {
+    [[nodiscard]] Resultado<Elemento> expressao() {
         pular_brancos();
         if (atual_eh('{')) return falha("placeables aninhados não são aceitos");
         if (!atual_eh('$'))
@@ -314,14 +314,14 @@ class Analisador {
         return fechar(Elemento(Variavel{std::move(*nome)}));
     }
 
-    Resultado<Elemento> fechar(Elemento e) {
+    [[nodiscard]] Resultado<Elemento> fechar(Elemento e) {
         pular_brancos();
         if (!atual_eh('}')) return falha("\"}\" esperado");
         ++i_;
         return e;
     }
 
-    Resultado<Selecao> selecao(Variavel seletor) {
+    [[nodiscard]] Resultado<Selecao> selecao(Variavel seletor) {
         pular_espacos();
         if (!atual_eh(FIM_LINHA)) return falha("as variantes começam na linha depois de \"->\"");
         Selecao sel{std::move(seletor), {}, 0};
@@ -351,7 +351,7 @@ class Analisador {
     }
 
     // After "[": the key, "]" and the variant's pattern.
-    Resultado<Variante> variante() {
+    [[nodiscard]] Resultado<Variante> variante() {
         Variante v;
         pular_brancos();
         if (atual_eh('-') || (!fim() && eh_digito(s_[i_]))) {
@@ -376,7 +376,7 @@ class Analisador {
     }
 
     // -?[0-9]+(.[0-9]+)?
-    Resultado<std::pair<double, std::string>> numero() {
+    [[nodiscard]] Resultado<std::pair<double, std::string>> numero() {
         std::size_t inicio = i_;
         if (atual_eh('-')) ++i_;
         auto digitos = [&] {

@@ -36,7 +36,7 @@ std::string lista(const std::vector<std::string>& itens) {
 }
 
 // Parses one resource into the bundle; the error is the stop text.
-tl::expected<void, std::string> carregar(fluent::Pacote& pacote, std::string_view codigo,
+[[nodiscard]] tl::expected<void, std::string> carregar(fluent::Pacote& pacote, std::string_view codigo,
                                          std::string_view arquivo, std::string_view ftl) {
     fluent::Recurso recurso = fluent::analisar(ftl);
     if (!recurso.erros.empty()) {

@@ -32,7 +32,7 @@ bool eh_inteiro(std::string_view lexema) {
 }
 
 template <class N>
-Resultado ler_sem_sinal(const Valor& v, N& destino, std::string_view esperado) {
+[[nodiscard]] Resultado ler_sem_sinal(const Valor& v, N& destino, std::string_view esperado) {
     if (!v.eh_numero() || !eh_inteiro(v.texto)) return tl::unexpected(erro_tipo(v, esperado));
     if (!inteiro_sem_sinal(v.texto)) return tl::unexpected(erro_valor(v, esperado));
     N n{};
@@ -58,7 +58,7 @@ std::string variante_desconhecida(std::string_view achado,
     return m;
 }
 
-tl::expected<std::size_t, Erro> indice_variante(const Valor& onde, std::string_view nome,
+[[nodiscard]] tl::expected<std::size_t, Erro> indice_variante(const Valor& onde, std::string_view nome,
                                                 std::span<const std::string_view> nomes) {
     auto it = std::find(nomes.begin(), nomes.end(), nome);
     if (it == nomes.end())
@@ -101,27 +101,27 @@ Erro erro_comprimento(const Valor& onde, std::size_t n, std::string_view esperad
             onde.fim};
 }
 
-Resultado ler_em(const Valor& v, std::string& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::string& destino) {
     if (!v.eh_texto()) return tl::unexpected(erro_tipo(v, ESPERA_TEXTO));
     destino = v.texto;
     return {};
 }
 
-Resultado ler_em(const Valor& v, bool& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, bool& destino) {
     if (!v.eh_booleano()) return tl::unexpected(erro_tipo(v, ESPERA_BOOLEANO));
     destino = v.booleano;
     return {};
 }
 
-Resultado ler_em(const Valor& v, std::uint32_t& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::uint32_t& destino) {
     return ler_sem_sinal(v, destino, ESPERA_U32);
 }
 
-Resultado ler_em(const Valor& v, std::uint64_t& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::uint64_t& destino) {
     return ler_sem_sinal(v, destino, ESPERA_U64);
 }
 
-Resultado ler_em(const Valor& v, std::optional<std::string>& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::optional<std::string>& destino) {
     if (v.eh_nulo()) {
         destino.reset();
         return {};
@@ -143,7 +143,7 @@ tl::expected<std::size_t, Erro> ler_variante(const Valor& v,
     return i;
 }
 
-Resultado Registro::ler(const Valor& v) const {
+[[nodiscard]] Resultado Registro::ler(const Valor& v) const {
     if (v.eh_objeto()) {
         std::vector<bool> visto(campos_.size(), false);
         for (const Membro& m : v.membros) {

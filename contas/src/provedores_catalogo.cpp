@@ -102,4 +102,16 @@ const Catalogo& CATALOGO() {
     return catalogo;
 }
 
+bool link_permitido(std::string_view url, std::string_view site,
+                    std::span<const Provedor> provedores) {
+    if (url.size() > site.size() && url.starts_with(site) && url[site.size()] == '/') return true;
+    if (url == site) return true;
+    for (const Provedor& p : provedores) {
+        for (const auto& [tipo, endereco] : p.links) {
+            if (endereco == url) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace contas

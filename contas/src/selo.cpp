@@ -10,12 +10,13 @@ const unsigned char* bytes_de(std::string_view texto) {
     return reinterpret_cast<const unsigned char*>(texto.data());
 }
 
-// libsodium picks its implementations once; later calls only return.
-void iniciar_sodium() {
-    [[maybe_unused]] static const int iniciado = sodium_init();
-}
-
 }  // namespace
+
+bool iniciar_sodium() {
+    // libsodium picks its implementations once; later calls only return.
+    static const bool pronto = sodium_init() >= 0;
+    return pronto;
+}
 
 static_assert(TAMANHO_NONCE == crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
 static_assert(TAMANHO_TAG == crypto_aead_xchacha20poly1305_ietf_ABYTES);
@@ -24,7 +25,7 @@ static_assert(Chave::TAMANHO == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 std::vector<unsigned char> selar_conteudo(const Chave& chave, Nonce nonce,
                                           std::string_view dados_associados,
                                           std::span<const unsigned char> conteudo) {
-    iniciar_sodium();
+    (void)iniciar_sodium();  // checked at the program's start
     std::vector<unsigned char> selado(conteudo.size() + TAMANHO_TAG);
     unsigned long long tamanho = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
@@ -37,7 +38,7 @@ std::vector<unsigned char> selar_conteudo(const Chave& chave, Nonce nonce,
 tl::expected<BytesSeguros, ErroCofre> desselar_conteudo(const Chave& chave, Nonce nonce,
                                                         std::string_view dados_associados,
                                                         std::span<const unsigned char> selado) {
-    iniciar_sodium();
+    (void)iniciar_sodium();  // checked at the program's start
     if (selado.size() < TAMANHO_TAG) return tl::unexpected(ErroCofre::senha_errada());
     BytesSeguros aberto(selado.size() - TAMANHO_TAG);
     unsigned long long tamanho = 0;

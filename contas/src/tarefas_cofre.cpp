@@ -33,7 +33,7 @@ bool senha_curta(std::string_view senha) {
 }
 
 // Swaps the new vault in, dropping (and so wiping) the one open before.
-tl::expected<VistaCofre, ErroCofre> instalar(const CofreAberto& cofre_aberto, Cofre novo,
+[[nodiscard]] tl::expected<VistaCofre, ErroCofre> instalar(const CofreAberto& cofre_aberto, Cofre novo,
                                              VistaCofre vista) {
     Guarda guarda = cofre_aberto->travar();
     if (guarda.envenenada()) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t BYTES_ID = 8;
 constexpr std::string_view DIGITOS_HEX = "0123456789abcdef";
+constexpr std::size_t TAMANHO_DATA = 10;  // "%Y-%m-%d" of the same reading
 
 std::string id_hex(std::span<const unsigned char, BYTES_ID> bytes) {
     std::string id;
@@ -52,6 +53,28 @@ tl::expected<Conta, ErroCofre> adicionar_conta(Cofre& cofre, Conta conta,
     conta.criada_em = agora(sistema);
     conta.atualizada_em = conta.criada_em;
     cofre.conteudo.contas.push_back(conta);
+    if (auto r = gravar_cofre(cofre, sistema); !r) return tl::unexpected(r.error());
+    return conta;
+}
+
+void preparar_candidato(Conta& candidato, const Conta& guardada, std::string_view agora) {
+    candidato.criada_em = guardada.criada_em;
+    candidato.atualizada_em = std::string(agora);
+    if (candidato.checkup != guardada.checkup) {
+        candidato.revisado_em = std::string(agora.substr(0, TAMANHO_DATA));
+    }
+    std::erase_if(candidato.ficha,
+                  [](const auto& campo) { return !utf8::preenchido(campo.second); });
+}
+
+tl::expected<Conta, ErroCofre> salvar_conta(Cofre& cofre, Conta conta,
+                                            const SistemaCofre& sistema) {
+    auto& lista = cofre.conteudo.contas;
+    auto guardada =
+        std::find_if(lista.begin(), lista.end(), [&](const Conta& x) { return x.id == conta.id; });
+    if (guardada == lista.end()) return tl::unexpected(ErroCofre::conta_nao_encontrada());
+    preparar_candidato(conta, *guardada, agora(sistema));
+    *guardada = conta;
     if (auto r = gravar_cofre(cofre, sistema); !r) return tl::unexpected(r.error());
     return conta;
 }

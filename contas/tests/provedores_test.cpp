@@ -254,6 +254,31 @@ const Frases& frases_teste() {
     return f;
 }
 
+TEST(ProvedoresLinks, SoOSiteEOsLinksOficiaisPassam) {
+    Provedor p;
+    p.links = {{"senha", "https://conta.exemplo/recuperar"}};
+    const std::vector<Provedor> lista{p};
+    const std::string_view site = "https://site.exemplo";
+    struct Caso {
+        std::string_view url;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"https://site.exemplo", true},
+        {"https://site.exemplo/", true},
+        {"https://site.exemplo/pt-BR/guias/x", true},
+        {"https://conta.exemplo/recuperar", true},
+        {"https://site.exemplo.mal/", false},
+        {"https://site.exemplox", false},
+        {"https://site.exemplo?q", false},
+        {"HTTPS://site.exemplo", false},
+        {"https://conta.exemplo/recuperar/", false},
+        {"https://conta.exemplo", false},
+        {"", false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(link_permitido(c.url, site, lista), c.aceito) << c.url;
+}
+
 TEST(ProvedoresPassos, ContagemVemDoPortuguesDoBrasil) {
     const Frases& f = frases_teste();
     // "pt-BR" stops at the gap before 4; the third English step is never asked for.

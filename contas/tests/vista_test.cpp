@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "cofre_apoio.hpp"
 
@@ -53,6 +55,31 @@ TEST_F(Vista, AddGivesAFreshIdAndOneTimeAndKeepsTheRestAsSent) {
     ASSERT_TRUE(outra);
     EXPECT_NE(outra->id, guardada->id);
     EXPECT_EQ(cofre.conteudo.contas.back().id, outra->id);
+}
+
+TEST_F(Vista, SaveReplacesTheStoredAccountByIdStampsItAndWritesIt) {
+    Conta a = teste::conta_exemplo("a");
+    a.id = "a1";
+    a.criada_em = "2020-01-01T00:00:00";
+    cofre.conteudo.contas = {a};
+    ASSERT_TRUE(gravar_cofre(cofre));
+
+    Conta editada = a;
+    editada.apelido = "novo";
+    editada.criada_em = "enviada";
+    auto r = salvar_conta(cofre, editada, sistema);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->apelido, "novo");
+    EXPECT_EQ(r->criada_em, "2020-01-01T00:00:00");
+    EXPECT_EQ(r->atualizada_em, "2026-02-10T09:05:00");
+    EXPECT_EQ(cofre.conteudo.contas, std::vector<Conta>{*r});
+    EXPECT_EQ(no_disco().contas, std::vector<Conta>{*r});
+
+    editada.id = "nenhum";
+    auto falta = salvar_conta(cofre, editada, sistema);
+    ASSERT_FALSE(falta);
+    EXPECT_EQ(falta.error().caso, CasoErroCofre::conta_nao_encontrada);
+    EXPECT_EQ(cofre.conteudo.contas, std::vector<Conta>{*r});
 }
 
 TEST_F(Vista, FailingRandomSourceChangesNothing) {
@@ -143,6 +170,50 @@ TEST(VistaJson, ShapeOfTheView) {
                                             R"(.tcofre","contas":[)" +
                                                 conta_json +
                                                 R"(],"declaracao_em":"2026-02-10T09:05:00"})");
+}
+
+TEST(PrepararCandidato, RegrasDaContaSalva) {
+    Conta guardada;
+    guardada.criada_em = "2024-01-02T03:04:05";
+    guardada.checkup = {{"a", true}, {"b", false}};
+    guardada.revisado_em = "2024-01-02";
+    const std::string agora = "2025-06-07T08:09:10";
+
+    struct Caso {
+        std::map<std::string, bool> checkup;
+        std::optional<std::string> revisado_enviado;
+        std::optional<std::string> revisado_esperado;
+    };
+    const Caso casos[] = {
+        {{{"a", true}, {"b", false}}, std::nullopt, std::nullopt},
+        {{{"a", true}, {"b", false}}, "outro texto", "outro texto"},
+        {{{"a", true}, {"b", false}, {"c", true}}, std::nullopt, "2025-06-07"},
+        {{{"a", true}}, "2020-01-01", "2025-06-07"},
+        {{{"a", true}, {"b", true}}, std::nullopt, "2025-06-07"},
+        {{{"a", true}, {"c", false}}, std::nullopt, "2025-06-07"},
+        {{}, std::nullopt, "2025-06-07"},
+    };
+    for (const Caso& c : casos) {
+        Conta candidato;
+        candidato.criada_em = "x";
+        candidato.atualizada_em = "y";
+        candidato.checkup = c.checkup;
+        candidato.revisado_em = c.revisado_enviado;
+        preparar_candidato(candidato, guardada, agora);
+        EXPECT_EQ(candidato.revisado_em, c.revisado_esperado);
+        EXPECT_EQ(candidato.criada_em, guardada.criada_em);
+        EXPECT_EQ(candidato.atualizada_em, agora);
+    }
+
+    Conta candidato;
+    candidato.ficha = {{"vazio", ""},
+                       {"espacos", " \t\r\n\v\f"},
+                       {"unicode", "\u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"},
+                       {"zwsp", "\u200b"},
+                       {"texto", "  a  "}};
+    preparar_candidato(candidato, guardada, agora);
+    EXPECT_EQ(candidato.ficha,
+              (std::map<std::string, std::string>{{"texto", "  a  "}, {"zwsp", "\u200b"}}));
 }
 
 }  // namespace

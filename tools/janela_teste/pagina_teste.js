@@ -1,6 +1,6 @@
 // Runs inside the test window: every check's outcome goes back in one report,
 // then the page closes its own window.
-const ponte = window.__TAVREL__;
+const canal = window.__TAVREL__;
 
 async function recusa(promessa) {
   try {
@@ -12,26 +12,26 @@ async function recusa(promessa) {
 
 // The save dialog as the screens open it for a new vault; the test answers it.
 async function dialogo() {
-  const caminho = await ponte.operacao('dialog', 'save', {
+  const caminho = await canal.operacao('dialog', 'save', {
     options: {
       title: 'Onde criar o cofre',
       defaultPath: 'cofre.tcofre',
       filters: [{ name: 'Cofre', extensions: ['tcofre'] }],
     },
   });
-  await ponte.invoke('relatar', { caminho });
-  await ponte.operacao('window', 'close');
+  await canal.invoke('relatar', { caminho });
+  await canal.operacao('window', 'close');
 }
 
 async function principal() {
-  if ((await ponte.invoke('modo')) === 'dialogo') return dialogo();
+  if ((await canal.invoke('modo')) === 'dialogo') return dialogo();
   const r = {};
   r.antes = localStorage.getItem('marca');
   if (r.antes === null) localStorage.setItem('marca', 'guardada');
-  r.eco = await ponte.invoke('eco', { texto: 'olá "mundo"', n: 7 });
-  r.recusa_objeto = await recusa(ponte.invoke('recusar'));
-  r.inexistente = await recusa(ponte.invoke('nao_existe', {}));
-  r.proibida = await recusa(ponte.operacao('window', 'set_title', { title: 'x' }));
+  r.eco = await canal.invoke('eco', { texto: 'olá "mundo"', n: 7 });
+  r.recusa_objeto = await recusa(canal.invoke('recusar'));
+  r.inexistente = await recusa(canal.invoke('nao_existe', {}));
+  r.proibida = await recusa(canal.operacao('window', 'set_title', { title: 'x' }));
   // The page's policy header is in force: scripts built from text are refused.
   try {
     r.politica = eval('"aceita"');
@@ -39,9 +39,9 @@ async function principal() {
     r.politica = e instanceof EvalError ? 'recusada' : String(e);
   }
   r.evento = await new Promise((resolve) => {
-    ponte.listen('buscando', (e) => resolve(e.payload)).then((fim) => {
+    canal.listen('buscando', (e) => resolve(e.payload)).then((fim) => {
       r.fim = typeof fim;
-      ponte.invoke('emitir');
+      canal.invoke('emitir');
     });
   });
   // Leaving the program's origin, opening windows and asking for permissions
@@ -52,8 +52,8 @@ async function principal() {
     typeof Notification === 'undefined' ? 'sem-api' : await Notification.requestPermission();
   await new Promise((resolve) => setTimeout(resolve, 500));
   r.endereco = location.href;
-  await ponte.invoke('relatar', r);
-  await ponte.operacao('window', 'close');
+  await canal.invoke('relatar', r);
+  await canal.operacao('window', 'close');
 }
 
-principal().catch((e) => ponte.invoke('relatar', { falha: String(e) }));
+principal().catch((e) => canal.invoke('relatar', { falha: String(e) }));

@@ -16,12 +16,13 @@
 #include <string>
 
 #include "app/despachante.hpp"
+#include "app/idioma_inicial.hpp"
 #include "contas/idioma.hpp"
 #include "contas/json.hpp"
 #include "contas/json_argumentos.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/memoria_segura.hpp"
-#include "idioma_inicial.hpp"
+#include "contas/selo.hpp"
 
 namespace {
 
@@ -133,6 +134,10 @@ std::string com_id(const contas::json::Valor& id, std::string_view chave, const 
 }  // namespace
 
 int main() {
+    if (!contas::iniciar_sodium()) {
+        std::cerr << "libsodium could not start\n";
+        return 1;
+    }
     contas::definir_idioma_atual(app::texto_idioma_inicial(contas::ler_ambiente));
 
     const char* segurar = std::getenv(VARIAVEL_SEGURAR);

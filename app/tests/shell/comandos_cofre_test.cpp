@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "apoio_shell.hpp"
-#include "conta_salvar.hpp"
 #include "contas/erro_io.hpp"
 #include "contas/idioma.hpp"
 #include "contas/json.hpp"
@@ -404,50 +403,6 @@ TEST(ComandosSemThread, TrabalhoQueNaoComecaEAindaAssimRespondido) {
     EXPECT_EQ(chamar("cofre_criar", R"({"senha":"x","declaracao":true})"),
               "{\"erro\":\"disco\",\"mensagem\":" + texto_json(motivo) + "}");
     EXPECT_EQ(chamar("buscar_provas", R"({"pastas":[],"termos":[]})"), R"({"erro":"cancelado"})");
-}
-
-TEST(PrepararCandidato, RegrasDaContaSalva) {
-    contas::Conta guardada;
-    guardada.criada_em = "2024-01-02T03:04:05";
-    guardada.checkup = {{"a", true}, {"b", false}};
-    guardada.revisado_em = "2024-01-02";
-    const std::string agora = "2025-06-07T08:09:10";
-
-    struct Caso {
-        std::map<std::string, bool> checkup;
-        std::optional<std::string> revisado_enviado;
-        std::optional<std::string> revisado_esperado;
-    };
-    const Caso casos[] = {
-        {{{"a", true}, {"b", false}}, std::nullopt, std::nullopt},
-        {{{"a", true}, {"b", false}}, "outro texto", "outro texto"},
-        {{{"a", true}, {"b", false}, {"c", true}}, std::nullopt, "2025-06-07"},
-        {{{"a", true}}, "2020-01-01", "2025-06-07"},
-        {{{"a", true}, {"b", true}}, std::nullopt, "2025-06-07"},
-        {{{"a", true}, {"c", false}}, std::nullopt, "2025-06-07"},
-        {{}, std::nullopt, "2025-06-07"},
-    };
-    for (const Caso& c : casos) {
-        contas::Conta candidato;
-        candidato.criada_em = "x";
-        candidato.atualizada_em = "y";
-        candidato.checkup = c.checkup;
-        candidato.revisado_em = c.revisado_enviado;
-        preparar_candidato(candidato, guardada, agora);
-        EXPECT_EQ(candidato.revisado_em, c.revisado_esperado);
-        EXPECT_EQ(candidato.criada_em, guardada.criada_em);
-        EXPECT_EQ(candidato.atualizada_em, agora);
-    }
-
-    contas::Conta candidato;
-    candidato.ficha = {{"vazio", ""},
-                       {"espacos", " \t\r\n\v\f"},
-                       {"unicode", "\u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"},
-                       {"zwsp", "\u200b"},
-                       {"texto", "  a  "}};
-    preparar_candidato(candidato, guardada, agora);
-    EXPECT_EQ(candidato.ficha,
-              (std::map<std::string, std::string>{{"texto", "  a  "}, {"zwsp", "\u200b"}}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "contas/idioma.hpp"
 #include "contas/json.hpp"
 #include "contas/json_escrita.hpp"
-#include "ponte.hpp"
+#include "condutor.hpp"
 
 namespace app::teste {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(PonteTeste, IdiomaDePartidaComoOPrograma) {
     for (const Caso& c : casos) {
         auto amb = c.ambiente;
         amb["HOME"] = casa_.string();
-        Ponte p(amb);
+        Condutor p(amb);
         int id = p.chamar("abrir", R"({"caminho":""})");
         EXPECT_EQ(p.resposta(id), "{\"erro\":" + j(contas::texto(c.idioma, "erro-so-local")) + "}")
             << c.idioma;
@@ -72,7 +72,7 @@ TEST_F(PonteTeste, IdiomaDePartidaComoOPrograma) {
 }
 
 TEST_F(PonteTeste, ComandosRapidos) {
-    Ponte p(ambiente());
+    Condutor p(ambiente());
     const std::string pasta_dados =
         (casa_ / ".config" / "Tavrel System" / "Tavrel Account Recovery").string();
     int sobre = p.chamar("sobre");
@@ -106,7 +106,7 @@ TEST_F(PonteTeste, ComandosRapidos) {
 }
 
 TEST_F(PonteTeste, CofreContasEFolhas) {
-    Ponte p(ambiente());
+    Condutor p(ambiente());
     const fs::path cofre =
         casa_ / ".config" / "Tavrel System" / "Tavrel Account Recovery" / "cofre.tcofre";
 
@@ -176,7 +176,7 @@ TEST_F(PonteTeste, CofreContasEFolhas) {
 }
 
 TEST_F(PonteTeste, BuscaComProgressoEUmaBuscaCancelada) {
-    Ponte p(ambiente());
+    Condutor p(ambiente());
     int id =
         p.chamar("buscar_provas", "{\"pastas\":[" + j(PROVAS) + "],\"termos\":[" + j(TERMO) + "]}");
     std::string resposta = p.resposta(id);
@@ -202,7 +202,7 @@ TEST_F(PonteTeste, UmCancelarParaDuasBuscasEnquantoOCofreResponde) {
         std::ofstream(arvore / ("n" + std::to_string(i) + ".txt")) << TERMO;
     auto amb = ambiente();
     amb["PONTE_TESTE_SEGURAR_BUSCA"] = "1";
-    Ponte p(amb);
+    Condutor p(amb);
     const std::string pedido =
         "{\"pastas\":[" + j(arvore.string()) + "],\"termos\":[" + j(TERMO) + "]}";
     int a = p.chamar("buscar_provas", pedido);
@@ -224,7 +224,7 @@ TEST_F(PonteTeste, UmCancelarParaDuasBuscasEnquantoOCofreResponde) {
 }
 
 TEST_F(PonteTeste, FimDaEntradaEsperaOQueFaltaResponder) {
-    Ponte p(ambiente());
+    Condutor p(ambiente());
     p.chamar("cofre_criar", R"({"senha":"uma senha longa","declaracao":true})");
     p.chamar("buscar_provas", "{\"pastas\":[" + j(PROVAS) + "],\"termos\":[" + j(TERMO) + "]}");
     EXPECT_EQ(p.terminar(), 0);
@@ -234,7 +234,7 @@ TEST_F(PonteTeste, FimDaEntradaEsperaOQueFaltaResponder) {
 }
 
 TEST_F(PonteTeste, LinhaQueNaoEChamada) {
-    Ponte p(ambiente());
+    Condutor p(ambiente());
     p.enviar("isto não é json");
     p.enviar(R"({"comando":"sobre"})");
     int id = p.chamar("cancelar");

@@ -52,14 +52,14 @@ std::string dados_associados(const Kdf& kdf);
 
 // Compact JSON of the content, in a buffer that wipes itself.
 BytesSeguros escrever_conteudo(const Conteudo& conteudo);
-tl::expected<Conteudo, std::string> ler_conteudo(std::span<const unsigned char> bytes);
+[[nodiscard]] tl::expected<Conteudo, std::string> ler_conteudo(std::span<const unsigned char> bytes);
 
 // The 13-line indented envelope, without a final line feed.
 std::string escrever_arquivo(const Arquivo& arquivo);
 // Any tag, version and nonce text is read: opening a vault checks them.
-tl::expected<Arquivo, std::string> ler_arquivo(std::string_view bytes);
-tl::expected<Kdf, json::Erro> ler_kdf(const json::Valor& kdf);
+[[nodiscard]] tl::expected<Arquivo, std::string> ler_arquivo(std::string_view bytes);
+[[nodiscard]] tl::expected<Kdf, json::Erro> ler_kdf(const json::Valor& kdf);
 
-json::Resultado ler_em(const json::Valor& valor, Kdf& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& valor, Kdf& destino);
 
 }  // namespace contas

@@ -35,17 +35,17 @@ std::filesystem::path caminho_companheiro(const std::filesystem::path& caminho,
 // file, keeping the previous file as the backup. A path that is a symbolic
 // link stays one: the file it points to is replaced, its companions beside
 // it. Changes nothing in memory (`caminho` stays the path as given).
-tl::expected<void, ErroCofre> gravar_cofre(const Cofre& cofre,
+[[nodiscard]] tl::expected<void, ErroCofre> gravar_cofre(const Cofre& cofre,
                                            const SistemaCofre& sistema = sistema_real());
 
 // First save of a new vault: never replaces whatever appeared at the path
 // meanwhile (`ja_existe`, the temporary file removed) and makes no backup.
-tl::expected<void, ErroCofre> gravar_cofre_novo(const Cofre& cofre,
+[[nodiscard]] tl::expected<void, ErroCofre> gravar_cofre_novo(const Cofre& cofre,
                                                 const SistemaCofre& sistema = sistema_real());
 
 // Reads only a regular file: a folder is `disco`, a FIFO, a socket or a
 // device `corrompido`, at once.
-tl::expected<Cofre, ErroCofre> ler_cofre(const std::filesystem::path& caminho,
+[[nodiscard]] tl::expected<Cofre, ErroCofre> ler_cofre(const std::filesystem::path& caminho,
                                          std::string_view senha,
                                          const SistemaCofre& sistema = sistema_real());
 

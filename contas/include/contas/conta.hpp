@@ -35,15 +35,15 @@ void conta_para_json(const Conta& conta, std::string& saida);
 // The command argument "conta" of an already parsed argument object (each
 // name once, in byte order). On failure, the whole refusal text:
 // "invalid args `conta` for command `<comando>`: <reason>".
-tl::expected<Conta, std::string> conta_de_json(std::string_view comando,
+[[nodiscard]] tl::expected<Conta, std::string> conta_de_json(std::string_view comando,
                                                const json::Valor& argumentos);
 
 // The "contas" array of the vault content, in document order; a field
 // repeated within one account is an error.
-tl::expected<std::vector<Conta>, json::Erro> ler_contas(const json::Valor& contas);
+[[nodiscard]] tl::expected<std::vector<Conta>, json::Erro> ler_contas(const json::Valor& contas);
 
 // For the JSON layer's generic readers and writers (lists of accounts, views).
-json::Resultado ler_em(const json::Valor& valor, Conta& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& valor, Conta& destino);
 void escrever_json(json::Escritor& escritor, const Conta& conta);
 
 }  // namespace contas

@@ -26,20 +26,20 @@ inline constexpr int CANDIDATOS_MAXIMOS = 9999;
 // cannot stand in a file name become "-". Returns the written file's path.
 // A `destino` that is empty, relative or holds a NUL is refused with EINVAL
 // before anything is created.
-tl::expected<std::filesystem::path, std::error_code> gravar_html(
+[[nodiscard]] tl::expected<std::filesystem::path, std::error_code> gravar_html(
     std::string_view destino, std::string_view base, std::string_view html,
     const SistemaFicha& sistema = sistema_ficha_real());
 
 // The recovery sheet of the account `id` of the open vault, written into
 // `destino`. Holds the vault lock from the look-up to the end of the write.
 // The error is a text in the current language, or the system's text.
-tl::expected<std::string, std::string> gravar_ficha(
+[[nodiscard]] tl::expected<std::string, std::string> gravar_ficha(
     const Estado& estado, std::string_view id, bool com_segredos, std::string_view destino,
     std::span<const Achado> provas, std::chrono::year_month_day hoje = hoje_local());
 
 // The emergency sheet of every account of the open vault, written into
 // `destino` under the lock as `gravar_ficha` is, with the same error texts.
-tl::expected<std::string, std::string> gravar_folha(
+[[nodiscard]] tl::expected<std::string, std::string> gravar_folha(
     const Estado& estado, std::string_view destino,
     std::chrono::year_month_day hoje = hoje_local());
 

@@ -18,7 +18,7 @@ class Pacote {
   public:
     // The locale is a BCP 47 language tag; it decides the plural categories.
     // Fails with the reason when the tag or its plural rules cannot be had.
-    static tl::expected<Pacote, std::string> criar(std::string_view localidade);
+    [[nodiscard]] static tl::expected<Pacote, std::string> criar(std::string_view localidade);
 
     // Enters every message of the resource under its id. Returns the ids that
     // were already present; for those the earlier message is kept.

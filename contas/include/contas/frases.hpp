@@ -19,10 +19,10 @@ class Frases {
     // One bundle per code, in order, each from the resources named
     // "<code>/contas.ftl" (required) and then "<code>/catalogo.ftl" (when present).
     // The error is the text the program stops with when its own resources are broken.
-    static tl::expected<Frases, std::string> construir(std::span<const recursos::Recurso> recursos,
+    [[nodiscard]] static tl::expected<Frases, std::string> construir(std::span<const recursos::Recurso> recursos,
                                                        std::span<const CodigoIdioma> codigos);
     // The same for the nine languages of IDIOMAS.
-    static tl::expected<Frases, std::string> construir(std::span<const recursos::Recurso> recursos);
+    [[nodiscard]] static tl::expected<Frases, std::string> construir(std::span<const recursos::Recurso> recursos);
 
     // The message in the bundle of `idioma` (exact code), else in "pt-BR", else the key.
     std::string texto(std::string_view idioma, std::string_view chave,

@@ -76,6 +76,6 @@ struct Membro {
 // may stand before and after the value, nothing else; a byte-order mark is
 // refused; strings must be valid UTF-8 without raw control characters;
 // nesting deeper than PROFUNDIDADE_MAXIMA is refused.
-tl::expected<Valor, Erro> ler(std::string_view texto);
+[[nodiscard]] tl::expected<Valor, Erro> ler(std::string_view texto);
 
 }  // namespace contas::json

@@ -23,7 +23,7 @@
 namespace contas::json {
 
 // Parses an argument text and normalises it as below.
-tl::expected<Valor, Erro> ler_argumentos(std::string_view texto);
+[[nodiscard]] tl::expected<Valor, Erro> ler_argumentos(std::string_view texto);
 
 // Every object, at any depth: one member per name, the later value kept,
 // members sorted by the bytes of their names.
@@ -41,15 +41,15 @@ class Argumentos {
 
     const std::string& comando() const { return comando_; }
 
-    tl::expected<std::string, Recusa> texto(std::string_view chave) const {
+    [[nodiscard]] tl::expected<std::string, Recusa> texto(std::string_view chave) const {
         return ler<std::string>(chave);
     }
-    tl::expected<bool, Recusa> sim_nao(std::string_view chave) const { return ler<bool>(chave); }
+    [[nodiscard]] tl::expected<bool, Recusa> sim_nao(std::string_view chave) const { return ler<bool>(chave); }
     // Absent or null: none.
-    tl::expected<std::optional<std::string>, Recusa> texto_opcional(std::string_view chave) const {
+    [[nodiscard]] tl::expected<std::optional<std::string>, Recusa> texto_opcional(std::string_view chave) const {
         return ler<std::optional<std::string>>(chave);
     }
-    tl::expected<std::vector<std::string>, Recusa> lista_textos(std::string_view chave) const {
+    [[nodiscard]] tl::expected<std::vector<std::string>, Recusa> lista_textos(std::string_view chave) const {
         return ler<std::vector<std::string>>(chave);
     }
 
@@ -57,7 +57,7 @@ class Argumentos {
     // (except for a std::optional, which is then empty); a reading error's
     // message becomes the reason of the refusal.
     template <class T>
-    tl::expected<T, Recusa> ler(std::string_view chave) const {
+    [[nodiscard]] tl::expected<T, Recusa> ler(std::string_view chave) const {
         if (!corpo_) return tl::unexpected(recusa_bytes(chave));
         const Valor* v = corpo_->membro(chave);
         T t{};
@@ -71,7 +71,7 @@ class Argumentos {
 
     // The value of a key for a reader of one's own, or the refusal of a
     // missing key (or of a bytes body).
-    tl::expected<const Valor*, Recusa> valor(std::string_view chave) const;
+    [[nodiscard]] tl::expected<const Valor*, Recusa> valor(std::string_view chave) const;
 
     // "invalid args `chave` for command `comando`: razao"
     Recusa recusa(std::string_view chave, std::string_view razao) const;

@@ -46,24 +46,24 @@ Erro erro_valor(const Valor& achado, std::string_view esperado);
 Erro erro_comprimento(const Valor& onde, std::size_t n, std::string_view esperado);
 
 // Scalars; null is refused like any other wrong type.
-Resultado ler_em(const Valor& v, std::string& destino);  // expects "a string"
-Resultado ler_em(const Valor& v, bool& destino);         // expects "a boolean"
+[[nodiscard]] Resultado ler_em(const Valor& v, std::string& destino);  // expects "a string"
+[[nodiscard]] Resultado ler_em(const Valor& v, bool& destino);         // expects "a boolean"
 // Digits only: a sign, a fraction or an exponent ("-0", "1.0", "1e3") is refused.
-Resultado ler_em(const Valor& v, std::uint32_t& destino);  // expects "u32"
-Resultado ler_em(const Valor& v, std::uint64_t& destino);  // expects "u64"
+[[nodiscard]] Resultado ler_em(const Valor& v, std::uint32_t& destino);  // expects "u32"
+[[nodiscard]] Resultado ler_em(const Valor& v, std::uint64_t& destino);  // expects "u64"
 // A string, or null for absent.
-Resultado ler_em(const Valor& v, std::optional<std::string>& destino);
+[[nodiscard]] Resultado ler_em(const Valor& v, std::optional<std::string>& destino);
 
 // A JSON array, each element read into a T; expects "a sequence".
 template <class T>
-Resultado ler_em(const Valor& v, std::vector<T>& destino);
+[[nodiscard]] Resultado ler_em(const Valor& v, std::vector<T>& destino);
 // A JSON object keyed by text; a key given twice keeps the later value; expects "a map".
 template <class T>
-Resultado ler_em(const Valor& v, std::map<std::string, T>& destino);
+[[nodiscard]] Resultado ler_em(const Valor& v, std::map<std::string, T>& destino);
 
 // A unit variant: a string naming one of `nomes`, or an object with exactly
 // one member so named whose value is null. Gives the index in `nomes`.
-tl::expected<std::size_t, Erro> ler_variante(const Valor& v,
+[[nodiscard]] tl::expected<std::size_t, Erro> ler_variante(const Valor& v,
                                              std::span<const std::string_view> nomes);
 
 class Registro {
@@ -103,7 +103,7 @@ class Registro {
     // first required field missing; too long: "invalid length n, expected fewer
     // elements in array".
     // Values are read in the order they stand; the first error ends the reading.
-    Resultado ler(const Valor& v) const;
+    [[nodiscard]] Resultado ler(const Valor& v) const;
 
   private:
     struct Campo {
@@ -116,7 +116,7 @@ class Registro {
 };
 
 template <class T>
-Resultado ler_em(const Valor& v, std::vector<T>& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::vector<T>& destino) {
     if (!v.eh_lista()) return tl::unexpected(erro_tipo(v, "a sequence"));
     std::vector<T> lidos;
     lidos.reserve(v.itens.size());
@@ -130,7 +130,7 @@ Resultado ler_em(const Valor& v, std::vector<T>& destino) {
 }
 
 template <class T>
-Resultado ler_em(const Valor& v, std::map<std::string, T>& destino) {
+[[nodiscard]] Resultado ler_em(const Valor& v, std::map<std::string, T>& destino) {
     if (!v.eh_objeto()) return tl::unexpected(erro_tipo(v, "a map"));
     std::map<std::string, T> lidos;
     for (const Membro& m : v.membros) {

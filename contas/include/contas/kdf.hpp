@@ -24,12 +24,12 @@ inline constexpr std::size_t TAMANHO_SAL_NOVO = 16;
 
 // A fresh record: "argon2id", the given memory and passes, one lane and a new
 // 16-byte salt. Fails only when the random source does (`disco`).
-tl::expected<Kdf, ErroCofre> kdf_novo(std::uint32_t m, std::uint32_t t,
+[[nodiscard]] tl::expected<Kdf, ErroCofre> kdf_novo(std::uint32_t m, std::uint32_t t,
                                       const SistemaCofre& sistema = sistema_real());
 
 // The 32-byte key, or `corrompido` for parameters outside what the format
 // allows or above the bounds here (refused before any Argon2 work) and for a
 // failed computation.
-tl::expected<Chave, ErroCofre> derivar_chave(const Kdf& kdf, std::string_view senha);
+[[nodiscard]] tl::expected<Chave, ErroCofre> derivar_chave(const Kdf& kdf, std::string_view senha);
 
 }  // namespace contas

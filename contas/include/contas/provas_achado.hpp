@@ -47,10 +47,10 @@ void escrever_json(json::Escritor& escritor, const Achado& achado);
 
 // A finding as the screens send it back: an object (other members skipped) or
 // an array of the nine values.
-json::Resultado ler_em(const json::Valor& valor, TipoAchado& destino);
-json::Resultado ler_em(const json::Valor& valor, Achado& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& valor, TipoAchado& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& valor, Achado& destino);
 
 // The argument "provas" of a command: a list of findings, or the refusal text.
-tl::expected<std::vector<Achado>, std::string> ler_provas(const json::Argumentos& argumentos);
+[[nodiscard]] tl::expected<std::vector<Achado>, std::string> ler_provas(const json::Argumentos& argumentos);
 
 }  // namespace contas

@@ -34,7 +34,7 @@ class LeitorDeArquivos {
     // whole only when it may hold a finding or is no larger than a block, and
     // a mailbox never is: its messages are taken one by one as the reading
     // reaches their end.
-    tl::expected<std::vector<Achado>, FalhaLeitura> achados(LeituraArquivo& leitura,
+    [[nodiscard]] tl::expected<std::vector<Achado>, FalhaLeitura> achados(LeituraArquivo& leitura,
                                                             std::string_view caminho,
                                                             FormaArquivo forma);
 
@@ -44,11 +44,11 @@ class LeitorDeArquivos {
     // place was found, when a term may stand anywhere, or with `guardar_tudo`.
     bool ler_olhando(LeituraArquivo& leitura, provas_texto::Varredura& varredura,
                      bool guardar_tudo);
-    tl::expected<std::vector<Achado>, FalhaLeitura> do_texto(LeituraArquivo& leitura,
+    [[nodiscard]] tl::expected<std::vector<Achado>, FalhaLeitura> do_texto(LeituraArquivo& leitura,
                                                              std::string_view caminho);
-    tl::expected<std::vector<Achado>, FalhaLeitura> da_mensagem(LeituraArquivo& leitura,
+    [[nodiscard]] tl::expected<std::vector<Achado>, FalhaLeitura> da_mensagem(LeituraArquivo& leitura,
                                                                 std::string_view caminho);
-    tl::expected<std::vector<Achado>, FalhaLeitura> da_caixa(LeituraArquivo& leitura,
+    [[nodiscard]] tl::expected<std::vector<Achado>, FalhaLeitura> da_caixa(LeituraArquivo& leitura,
                                                              std::string_view caminho);
 
     std::span<const std::string> termos_;

@@ -55,7 +55,7 @@ struct AmbienteBusca {
 
 // Walks `pastas` in order. `cancelada` is read before every entry of the walk
 // and never written; `progresso` is called on this thread.
-tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
+[[nodiscard]] tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
     std::span<const std::filesystem::path> pastas, std::span<const std::string> termos,
     const std::atomic<bool>& cancelada, const CallbackProgresso& progresso,
     const AmbienteBusca& ambiente = {});

@@ -41,16 +41,16 @@ class SistemaBusca {
     virtual ~SistemaBusca() = default;
 
     // The entry itself (a link is a link), or with `seguir_link` what it points to.
-    virtual tl::expected<InfoEntrada, int> examinar(const std::string& caminho,
+    [[nodiscard]] virtual tl::expected<InfoEntrada, int> examinar(const std::string& caminho,
                                                     bool seguir_link) const = 0;
     // Without `seguir_link` a folder that has become a link is refused.
-    virtual Listagem listar(const std::string& pasta, bool seguir_link) const = 0;
+    [[nodiscard]] virtual Listagem listar(const std::string& pasta, bool seguir_link) const = 0;
     // Opens a regular file for reading, never through a link at its last
     // component; anything else that stands at the path is refused. Gives the
     // open file and the size it has now.
-    virtual tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const = 0;
+    [[nodiscard]] virtual tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const = 0;
     // Up to `n` bytes from `posicao`; 0 at the end of the file.
-    virtual tl::expected<std::size_t, int> ler(int arquivo, std::uint64_t posicao, char* destino,
+    [[nodiscard]] virtual tl::expected<std::size_t, int> ler(int arquivo, std::uint64_t posicao, char* destino,
                                                std::size_t n) const = 0;
     virtual void fechar(int arquivo) const = 0;
 };

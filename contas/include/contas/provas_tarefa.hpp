@@ -47,7 +47,7 @@ struct SaidaBusca {
 
 // Runs one search with its own emitter; owns its arguments and releases them
 // when the search returns.
-tl::expected<SaidaBusca, ErroBusca> tarefa_buscar_provas(
+[[nodiscard]] tl::expected<SaidaBusca, ErroBusca> tarefa_buscar_provas(
     EmitirEvento aplicacao, std::vector<std::string> pastas, std::vector<std::string> termos,
     std::shared_ptr<const std::atomic<bool>> cancelada,
     RelogioMonotonico relogio = [] { return std::chrono::steady_clock::now(); },

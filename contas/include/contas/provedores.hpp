@@ -2,6 +2,7 @@
 // The built-in service catalogue: its records, the reading of the embedded
 // provedores.json, and the per-language copies every other module reads.
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ struct Catalogo {
 };
 
 // Reads a catalogue text; the error carries the reader's description and position.
-tl::expected<Catalogo, json::Erro> ler_catalogo(std::string_view texto);
+[[nodiscard]] tl::expected<Catalogo, json::Erro> ler_catalogo(std::string_view texto);
 
 // Reads a built-in catalogue text; a broken one stops the program with
 // "provedores.json inválido" and the reader's description.
@@ -66,8 +67,8 @@ Catalogo carregar_catalogo();
 const Catalogo& CATALOGO();
 
 // Readers and writers of the records, found by argument-dependent lookup.
-json::Resultado ler_em(const json::Valor& v, Passos& destino);
-json::Resultado ler_em(const json::Valor& v, Provedor& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& v, Passos& destino);
+[[nodiscard]] json::Resultado ler_em(const json::Valor& v, Provedor& destino);
 void escrever_json(json::Escritor& e, const Passos& passos);
 void escrever_json(json::Escritor& e, const Provedor& provedor);
 
@@ -92,5 +93,11 @@ const ProvedoresPorIdioma& PROVEDORES_POR_IDIOMA();
 const std::vector<Provedor>& provedores_do_idioma(std::string_view idioma);
 // The services of the current language.
 const std::vector<Provedor>& provedores_atuais();
+
+// Whether the program agrees to open a web address: the product's site
+// itself, any page under it, or exactly one of the services' official links.
+// Compared byte for byte: no case folding, no trimming, no decoding.
+bool link_permitido(std::string_view url, std::string_view site,
+                    std::span<const Provedor> provedores);
 
 }  // namespace contas

@@ -22,33 +22,33 @@ class SistemaCofre {
     virtual ~SistemaCofre() = default;
 
     // Fills every byte from the system's cryptographic generator.
-    virtual int aleatorio(std::span<unsigned char> destino) const = 0;
-    virtual std::tm hora_local() const = 0;
+    [[nodiscard]] virtual int aleatorio(std::span<unsigned char> destino) const = 0;
+    [[nodiscard]] virtual std::tm hora_local() const = 0;
 
     // The whole of a regular file, links followed. Never waits on what is not a
     // file: a folder gives EISDIR, anything else ERRO_NAO_ARQUIVO at once.
-    virtual tl::expected<std::string, int> ler(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual tl::expected<std::string, int> ler(const std::filesystem::path& caminho) const = 0;
     // Whether an entry of any kind is at the path (its metadata can be read).
-    virtual bool existe(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual bool existe(const std::filesystem::path& caminho) const = 0;
     // Where a save must write: the path itself, or when it is a symbolic link
     // the file its chain of links ends at (which need not exist yet).
-    virtual tl::expected<std::filesystem::path, int> resolver_link(
+    [[nodiscard]] virtual tl::expected<std::filesystem::path, int> resolver_link(
         const std::filesystem::path& caminho) const = 0;
     // Creates the folder and every missing folder above it, each readable by
     // its owner only.
-    virtual int criar_pastas(const std::filesystem::path& pasta) const = 0;
+    [[nodiscard]] virtual int criar_pastas(const std::filesystem::path& pasta) const = 0;
     // Creates or truncates the file, readable and writable by its owner only
     // whatever the umask or its former mode, and writes all the bytes.
-    virtual int escrever(const std::filesystem::path& caminho, std::string_view bytes) const = 0;
+    [[nodiscard]] virtual int escrever(const std::filesystem::path& caminho, std::string_view bytes) const = 0;
     // Flushes a file or a folder to the disk.
-    virtual int sincronizar(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual int sincronizar(const std::filesystem::path& caminho) const = 0;
     // Renames over an existing target.
-    virtual int renomear(const std::filesystem::path& origem,
+    [[nodiscard]] virtual int renomear(const std::filesystem::path& origem,
                          const std::filesystem::path& destino) const = 0;
     // Renames only when nothing is at the target: EEXIST otherwise.
-    virtual int renomear_sem_substituir(const std::filesystem::path& origem,
+    [[nodiscard]] virtual int renomear_sem_substituir(const std::filesystem::path& origem,
                                         const std::filesystem::path& destino) const = 0;
-    virtual int remover(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual int remover(const std::filesystem::path& caminho) const = 0;
 };
 
 // The running system's: getrandom, localtime_r and plain system calls.

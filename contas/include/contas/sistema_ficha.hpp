@@ -14,14 +14,14 @@ class SistemaFicha {
     virtual ~SistemaFicha() = default;
 
     // Creates the folder and every missing folder above it; an existing folder is fine.
-    virtual int criar_pastas(const std::filesystem::path& pasta) const = 0;
+    [[nodiscard]] virtual int criar_pastas(const std::filesystem::path& pasta) const = 0;
     // Creates a new file readable by its owner only and opens it for writing.
     // EEXIST when anything is already at the path, a dangling link included.
-    virtual tl::expected<int, int> criar_novo(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual tl::expected<int, int> criar_novo(const std::filesystem::path& caminho) const = 0;
     // Writes all the bytes.
-    virtual int escrever(int arquivo, std::string_view bytes) const = 0;
-    virtual int fechar(int arquivo) const = 0;
-    virtual int remover(const std::filesystem::path& caminho) const = 0;
+    [[nodiscard]] virtual int escrever(int arquivo, std::string_view bytes) const = 0;
+    [[nodiscard]] virtual int fechar(int arquivo) const = 0;
+    [[nodiscard]] virtual int remover(const std::filesystem::path& caminho) const = 0;
 };
 
 // The running system's plain system calls.

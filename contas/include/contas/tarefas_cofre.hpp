@@ -25,17 +25,17 @@ struct CustoKdf {
     std::uint32_t t = PASSAGENS_COFRE_NOVO;
 };
 
-tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto, std::string senha,
+[[nodiscard]] tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto, std::string senha,
                                                        bool declaracao,
                                                        std::optional<std::string> caminho,
                                                        const SistemaCofre& sistema = sistema_real(),
                                                        CustoKdf custo = {});
 
-tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(
+[[nodiscard]] tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(
     CofreAberto cofre_aberto, std::string senha, std::optional<std::string> caminho,
     const SistemaCofre& sistema = sistema_real());
 
-tl::expected<void, ErroCofre> tarefa_cofre_trocar_senha(
+[[nodiscard]] tl::expected<void, ErroCofre> tarefa_cofre_trocar_senha(
     CofreAberto cofre_aberto, std::string atual, std::string nova,
     const SistemaCofre& sistema = sistema_real());
 

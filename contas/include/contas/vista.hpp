@@ -29,11 +29,21 @@ std::string vista_cofre_para_json(VistaCofre vista);
 
 // Gives the account a fresh random id and the current time, appends and saves.
 // A failed save keeps the account in memory.
-tl::expected<Conta, ErroCofre> adicionar_conta(Cofre& cofre, Conta conta,
+[[nodiscard]] tl::expected<Conta, ErroCofre> adicionar_conta(Cofre& cofre, Conta conta,
                                                const SistemaCofre& sistema = sistema_real());
-tl::expected<void, ErroCofre> remover_conta(Cofre& cofre, std::string_view id,
+// Replaces the stored account of the same id with `conta` (see
+// preparar_candidato) and saves. A failed save keeps the change in memory.
+[[nodiscard]] tl::expected<Conta, ErroCofre> salvar_conta(Cofre& cofre, Conta conta,
                                             const SistemaCofre& sistema = sistema_real());
-tl::expected<void, ErroCofre> registrar_declaracao(Cofre& cofre,
+[[nodiscard]] tl::expected<void, ErroCofre> remover_conta(Cofre& cofre, std::string_view id,
+                                            const SistemaCofre& sistema = sistema_real());
+[[nodiscard]] tl::expected<void, ErroCofre> registrar_declaracao(Cofre& cofre,
                                                    const SistemaCofre& sistema = sistema_real());
+
+// How an edited account replaces the stored one: keeps the stored creation
+// time, stamps the update with `agora` ("%Y-%m-%dT%H:%M:%S"), dates the review
+// with agora's day when the check-up answers changed, and drops sheet fields
+// left blank.
+void preparar_candidato(Conta& candidato, const Conta& guardada, std::string_view agora);
 
 }  // namespace contas

@@ -167,7 +167,7 @@ export function criar_demonstracao() {
 
     async sobre() {
       return {
-        versao: '0.1.1',
+        versao: __TAVREL_VERSAO__,
         catalogo_versao: CATALOGO_EXEMPLO.versao,
         cofre_padrao: CAMINHOS_EXEMPLO.cofre_padrao,
         cofre_existe: estado.cofreExiste,

@@ -36,6 +36,7 @@ const FONTES_DA_TELA = [
   'ui/package-lock.json',
   'contas/locales',
   'contas/provedores.json',
+  'CMakeLists.txt',
 ];
 
 function arquivos_de(caminho) {

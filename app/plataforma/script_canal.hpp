@@ -8,13 +8,13 @@
 namespace app::plataforma {
 
 // The name of the page's message channel (window.webkit.messageHandlers.<name>).
-inline constexpr std::string_view CANAL_PONTE = "tavrel";
+inline constexpr std::string_view NOME_CANAL = "tavrel";
 // The attribute that marks an element as the window's drag region.
 inline constexpr std::string_view MARCA_ARRASTO = "data-tavrel-drag-region";
 
 // The bridge: window.__TAVREL__ with invoke(command, args), listen(event,
 // handler) and operacao(module, operation, args); every message carries `chave`.
-std::string script_ponte(std::string_view chave);
+std::string script_canal(std::string_view chave);
 
 // Settles call `id` of the current page with a JSON text.
 std::string script_resposta(std::uint64_t id, bool aceito, std::string_view json);

@@ -1,4 +1,4 @@
-#include "plataforma/ponte.hpp"
+#include "plataforma/canal.hpp"
 
 #include <map>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "contas/json_argumentos.hpp"
 #include "contas/json_escrita.hpp"
 #include "contas/json_registro.hpp"
-#include "plataforma/script_ponte.hpp"
+#include "plataforma/script_canal.hpp"
 
 namespace app::plataforma {
 
@@ -49,7 +49,7 @@ std::optional<Mensagem> ler_mensagem(std::string_view texto) {
     return m;
 }
 
-tl::expected<OpcoesDialogo, std::string> ler_opcoes(const json::Argumentos& args) {
+[[nodiscard]] tl::expected<OpcoesDialogo, std::string> ler_opcoes(const json::Argumentos& args) {
     auto valor = args.valor("options");
     if (!valor) return tl::unexpected(valor.error());
     OpcoesDialogo o;
@@ -86,7 +86,7 @@ bool da_origem(std::string_view uri, std::string_view origem) {
     return resto.empty() || resto.front() == '/' || resto.front() == '?' || resto.front() == '#';
 }
 
-struct Ponte::Nucleo : std::enable_shared_from_this<Ponte::Nucleo> {
+struct Canal::Nucleo : std::enable_shared_from_this<Canal::Nucleo> {
     Configuracao configuracao;
     OperacoesJanela& janela;
     ExecutarScript executar;
@@ -184,23 +184,23 @@ struct Ponte::Nucleo : std::enable_shared_from_this<Ponte::Nucleo> {
     }
 };
 
-Ponte::Ponte(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript executar,
+Canal::Canal(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript executar,
              NoPrincipal no_principal)
     : nucleo_(std::make_shared<Nucleo>(std::move(configuracao), janela, std::move(executar),
                                        std::move(no_principal))) {}
 
-Ponte::~Ponte() = default;
+Canal::~Canal() = default;
 
-void Ponte::definir_manipulador(ManipuladorComandos manipulador) {
+void Canal::definir_manipulador(ManipuladorComandos manipulador) {
     nucleo_->manipulador = std::move(manipulador);
 }
 
-void Ponte::nova_pagina() {
+void Canal::nova_pagina() {
     ++nucleo_->pagina;
     nucleo_->ouvintes.clear();
 }
 
-void Ponte::receber(std::string_view uri_pagina, std::string_view mensagem) {
+void Canal::receber(std::string_view uri_pagina, std::string_view mensagem) {
     if (!da_origem(uri_pagina, nucleo_->configuracao.origem)) return;
     auto m = ler_mensagem(mensagem);
     if (!m || m->chave != nucleo_->configuracao.chave) return;
@@ -214,7 +214,7 @@ void Ponte::receber(std::string_view uri_pagina, std::string_view mensagem) {
     }
 }
 
-void Ponte::emitir(std::string_view evento, std::string json) {
+void Canal::emitir(std::string_view evento, std::string json) {
     std::weak_ptr<Nucleo> fraco = nucleo_;
     nucleo_->no_principal([fraco, evento = std::string(evento), json = std::move(json)] {
         auto n = fraco.lock();

@@ -21,11 +21,11 @@ extern char** environ;
 
 namespace app::teste {
 
-class Ponte {
+class Condutor {
   public:
     // The child's environment: this process's, less the variables that choose
     // the data folder and the language, plus `extra`.
-    explicit Ponte(const std::map<std::string, std::string>& extra) {
+    explicit Condutor(const std::map<std::string, std::string>& extra) {
         static const char* const REMOVIDAS[] = {"APPDATA",
                                                 "XDG_CONFIG_HOME",
                                                 "USERPROFILE",
@@ -64,7 +64,7 @@ class Ponte {
         leitura_ = saida[0];
         ::signal(SIGPIPE, SIG_IGN);
     }
-    ~Ponte() {
+    ~Condutor() {
         fechar_entrada();
         if (pid_ > 0 && !terminou_) {
             ::kill(pid_, SIGKILL);
@@ -73,8 +73,8 @@ class Ponte {
         }
         if (leitura_ >= 0) ::close(leitura_);
     }
-    Ponte(const Ponte&) = delete;
-    Ponte& operator=(const Ponte&) = delete;
+    Condutor(const Condutor&) = delete;
+    Condutor& operator=(const Condutor&) = delete;
 
     void enviar(const std::string& linha) {
         std::string l = linha + "\n";

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "contas/idioma.hpp"
-#include "idioma_inicial.hpp"
+#include "app/idioma_inicial.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "idioma_inicial.hpp"
+#include "app/idioma_inicial.hpp"
 
 #include <string_view>
 

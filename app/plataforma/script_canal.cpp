@@ -1,4 +1,4 @@
-#include "plataforma/script_ponte.hpp"
+#include "plataforma/script_canal.hpp"
 
 #include "contas/json_escrita.hpp"
 
@@ -9,7 +9,7 @@ constexpr std::string_view MARCADOR_CHAVE = "@CHAVE@";
 
 // Values cross as JSON texts inside JS strings, so that a reply can never be
 // read as code whatever it holds.
-constexpr std::string_view FONTE_PONTE = R"JS((function () {
+constexpr std::string_view FONTE_CANAL = R"JS((function () {
   'use strict';
   if (window.__TAVREL__) return;
   var canal = window.webkit && window.webkit.messageHandlers &&
@@ -115,8 +115,8 @@ constexpr std::string_view INTERNO = "window.__TAVREL_INTERNO__";
 
 }  // namespace
 
-std::string script_ponte(std::string_view chave) {
-    std::string s(FONTE_PONTE);
+std::string script_canal(std::string_view chave) {
+    std::string s(FONTE_CANAL);
     auto pos = s.find(MARCADOR_CHAVE);
     s.replace(pos, MARCADOR_CHAVE.size(), chave);
     return s;

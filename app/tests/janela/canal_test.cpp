@@ -12,8 +12,8 @@
 
 #include "contas/json.hpp"
 #include "contas/json_escrita.hpp"
-#include "plataforma/ponte.hpp"
-#include "plataforma/script_ponte.hpp"
+#include "plataforma/canal.hpp"
+#include "plataforma/script_canal.hpp"
 
 using namespace app::plataforma;
 
@@ -92,10 +92,10 @@ std::string mensagem(std::uint64_t id, std::string_view tipo, std::string_view n
     return s;
 }
 
-class PonteTeste : public ::testing::Test {
+class CanalTeste : public ::testing::Test {
   protected:
-    PonteTeste()
-        : ponte_(
+    CanalTeste()
+        : canal_(
               {CHAVE, "tavrel://app",
                Permissoes{{"event|listen", "event|unlisten", "window|minimize",
                            "window|toggle_maximize", "window|internal_toggle_maximize",
@@ -110,7 +110,7 @@ class PonteTeste : public ::testing::Test {
 
     // Sends one message, lets the main queue run and gives the replies seen.
     std::vector<Resposta> enviar(const std::string& m, std::string_view uri = PAGINA) {
-        ponte_.receber(uri, m);
+        canal_.receber(uri, m);
         fila_.rodar();
         return respostas();
     }
@@ -128,12 +128,12 @@ class PonteTeste : public ::testing::Test {
     JanelaFalsa janela_;
     Fila fila_;
     std::vector<std::string> scripts_;
-    Ponte ponte_;
+    Canal canal_;
 };
 
 }  // namespace
 
-TEST_F(PonteTeste, OperationsOutsideThePermissionsAreRefusedWithATextAndNotCarriedOut) {
+TEST_F(CanalTeste, OperationsOutsideThePermissionsAreRefusedWithATextAndNotCarriedOut) {
     for (std::string_view nome : {"window|set_title", "window|set_size", "window|maximize",
                                   "window|hide", "dialog|message", "dialog|ask", "dialog|confirm",
                                   "app|exit", "fs|read_file", "webview|set_zoom", "window", ""}) {
@@ -147,7 +147,7 @@ TEST_F(PonteTeste, OperationsOutsideThePermissionsAreRefusedWithATextAndNotCarri
     EXPECT_TRUE(janela_.feitas.empty());
 }
 
-TEST_F(PonteTeste, PermittedWindowOperationsAreCarriedOutAndResolveWithNull) {
+TEST_F(CanalTeste, PermittedWindowOperationsAreCarriedOutAndResolveWithNull) {
     const std::vector<std::pair<std::string_view, std::string>> casos = {
         {"window|minimize", "minimizar"},
         {"window|toggle_maximize", "alternar_maximizar"},
@@ -165,8 +165,8 @@ TEST_F(PonteTeste, PermittedWindowOperationsAreCarriedOutAndResolveWithNull) {
     }
 }
 
-TEST_F(PonteTeste, APermissionSetWithoutAnOperationRefusesIt) {
-    Ponte estreita(
+TEST_F(CanalTeste, APermissionSetWithoutAnOperationRefusesIt) {
+    Canal estreita(
         {CHAVE, "tavrel://app", Permissoes{{"window|close"}}}, janela_,
         [this](std::string s) { executar(std::move(s)); },
         [this](std::function<void()> f) { fila_.por(std::move(f)); });
@@ -181,9 +181,9 @@ TEST_F(PonteTeste, APermissionSetWithoutAnOperationRefusesIt) {
     EXPECT_EQ(janela_.feitas, std::vector<std::string>{"fechar"});
 }
 
-TEST_F(PonteTeste, MessagesFromOtherOriginsWithoutTheKeyOrMalformedAreIgnored) {
+TEST_F(CanalTeste, MessagesFromOtherOriginsWithoutTheKeyOrMalformedAreIgnored) {
     int chamadas = 0;
-    ponte_.definir_manipulador([&](Chamada) {
+    canal_.definir_manipulador([&](Chamada) {
         ++chamadas;
         return false;
     });
@@ -208,9 +208,9 @@ TEST_F(PonteTeste, MessagesFromOtherOriginsWithoutTheKeyOrMalformedAreIgnored) {
     EXPECT_TRUE(janela_.feitas.empty());
 }
 
-TEST_F(PonteTeste, ACommandReachesTheHandlerWithItsNameAndNormalisedArguments) {
+TEST_F(CanalTeste, ACommandReachesTheHandlerWithItsNameAndNormalisedArguments) {
     std::optional<Chamada> recebida;
-    ponte_.definir_manipulador([&](Chamada c) {
+    canal_.definir_manipulador([&](Chamada c) {
         recebida = std::move(c);
         return true;
     });
@@ -233,9 +233,9 @@ TEST_F(PonteTeste, ACommandReachesTheHandlerWithItsNameAndNormalisedArguments) {
     EXPECT_EQ(r[0].json, R"({"caminho":"/c","contas":[],"declaracao_em":null})");
 }
 
-TEST_F(PonteTeste, ACommandWithoutArgumentsGetsAnEmptyObject) {
+TEST_F(CanalTeste, ACommandWithoutArgumentsGetsAnEmptyObject) {
     std::optional<Chamada> recebida;
-    ponte_.definir_manipulador([&](Chamada c) {
+    canal_.definir_manipulador([&](Chamada c) {
         recebida = std::move(c);
         return true;
     });
@@ -245,21 +245,21 @@ TEST_F(PonteTeste, ACommandWithoutArgumentsGetsAnEmptyObject) {
     EXPECT_TRUE(recebida->args.membros.empty());
 }
 
-TEST_F(PonteTeste, ACallNoHandlerTakesIsRefusedAsAnUnknownCommand) {
+TEST_F(CanalTeste, ACallNoHandlerTakesIsRefusedAsAnUnknownCommand) {
     auto r = enviar(mensagem(9, "comando", "cofre_apagar"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FALSE(r[0].aceito);
     EXPECT_EQ(r[0].json, "\"Command cofre_apagar not found\"");
 
-    ponte_.definir_manipulador([](Chamada) { return false; });
+    canal_.definir_manipulador([](Chamada) { return false; });
     r = enviar(mensagem(10, "comando", "sobre"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].json, "\"Command sobre not found\"");
 }
 
-TEST_F(PonteTeste, ArgumentsThatAreNotJsonAreRefusedBeforeTheHandler) {
+TEST_F(CanalTeste, ArgumentsThatAreNotJsonAreRefusedBeforeTheHandler) {
     int chamadas = 0;
-    ponte_.definir_manipulador([&](Chamada) { return ++chamadas, true; });
+    canal_.definir_manipulador([&](Chamada) { return ++chamadas, true; });
     auto r = enviar(mensagem(2, "comando", "sobre", "{nao e json"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FALSE(r[0].aceito);
@@ -267,8 +267,8 @@ TEST_F(PonteTeste, ArgumentsThatAreNotJsonAreRefusedBeforeTheHandler) {
     EXPECT_EQ(chamadas, 0);
 }
 
-TEST_F(PonteTeste, ARefusalObjectReachesThePageAsItIs) {
-    ponte_.definir_manipulador([](Chamada c) {
+TEST_F(CanalTeste, ARefusalObjectReachesThePageAsItIs) {
+    canal_.definir_manipulador([](Chamada c) {
         c.resolver.recusar(R"({"erro":"senha_fraca","minimo":10})");
         return true;
     });
@@ -278,9 +278,9 @@ TEST_F(PonteTeste, ARefusalObjectReachesThePageAsItIs) {
     EXPECT_EQ(r[0].json, R"({"erro":"senha_fraca","minimo":10})");
 }
 
-TEST_F(PonteTeste, RepliesFromWorkerThreadsAreDeliveredOnTheMainThreadOnce) {
+TEST_F(CanalTeste, RepliesFromWorkerThreadsAreDeliveredOnTheMainThreadOnce) {
     std::vector<std::thread> trabalhos;
-    ponte_.definir_manipulador([&](Chamada c) {
+    canal_.definir_manipulador([&](Chamada c) {
         trabalhos.emplace_back([r = c.resolver] {
             r.aceitar("1");
             r.aceitar("2");
@@ -288,7 +288,7 @@ TEST_F(PonteTeste, RepliesFromWorkerThreadsAreDeliveredOnTheMainThreadOnce) {
         });
         return true;
     });
-    ponte_.receber(PAGINA, mensagem(11, "comando", "buscar_provas"));
+    canal_.receber(PAGINA, mensagem(11, "comando", "buscar_provas"));
     for (auto& t : trabalhos) t.join();
     EXPECT_TRUE(scripts_.empty());  // nothing runs off the main thread
     fila_.rodar();
@@ -297,23 +297,23 @@ TEST_F(PonteTeste, RepliesFromWorkerThreadsAreDeliveredOnTheMainThreadOnce) {
     EXPECT_EQ(r[0].json, "1");
 }
 
-TEST_F(PonteTeste, RepliesMeantForAPreviousPageAreDropped) {
+TEST_F(CanalTeste, RepliesMeantForAPreviousPageAreDropped) {
     std::optional<Chamada> recebida;
-    ponte_.definir_manipulador([&](Chamada c) {
+    canal_.definir_manipulador([&](Chamada c) {
         recebida = std::move(c);
         return true;
     });
     enviar(mensagem(1, "comando", "cofre_abrir"));
-    ponte_.nova_pagina();
+    canal_.nova_pagina();
     recebida->resolver.aceitar("null");
     fila_.rodar();
     EXPECT_TRUE(respostas().empty());
 }
 
-TEST_F(PonteTeste, RepliesAfterTheBridgeIsGoneAreDropped) {
+TEST_F(CanalTeste, RepliesAfterTheBridgeIsGoneAreDropped) {
     std::optional<Chamada> recebida;
     {
-        Ponte curta(
+        Canal curta(
             {CHAVE, "tavrel://app", {}}, janela_, [this](std::string s) { executar(std::move(s)); },
             [this](std::function<void()> f) { fila_.por(std::move(f)); });
         curta.definir_manipulador([&](Chamada c) {
@@ -328,8 +328,8 @@ TEST_F(PonteTeste, RepliesAfterTheBridgeIsGoneAreDropped) {
     EXPECT_TRUE(scripts_.empty());
 }
 
-TEST_F(PonteTeste, EventsReachThePageOnlyWhileItListens) {
-    ponte_.emitir("buscando", R"({"arquivos":1})");
+TEST_F(CanalTeste, EventsReachThePageOnlyWhileItListens) {
+    canal_.emitir("buscando", R"({"arquivos":1})");
     fila_.rodar();
     EXPECT_TRUE(scripts_.empty());
 
@@ -338,8 +338,8 @@ TEST_F(PonteTeste, EventsReachThePageOnlyWhileItListens) {
     ASSERT_TRUE(r[0].aceito);
     std::string id = r[0].json;
 
-    std::thread([this] { ponte_.emitir("buscando", R"({"arquivos":26,"atual":"a\"b"})"); }).join();
-    ponte_.emitir("outro", "{}");
+    std::thread([this] { canal_.emitir("buscando", R"({"arquivos":26,"atual":"a\"b"})"); }).join();
+    canal_.emitir("outro", "{}");
     EXPECT_TRUE(scripts_.empty());
     fila_.rodar();
     ASSERT_EQ(scripts_.size(), 1u);
@@ -350,20 +350,20 @@ TEST_F(PonteTeste, EventsReachThePageOnlyWhileItListens) {
         mensagem(2, "operacao", "event|unlisten", R"({"event":"buscando","id":)" + id + "}"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].aceito);
-    ponte_.emitir("buscando", "{}");
+    canal_.emitir("buscando", "{}");
     fila_.rodar();
     EXPECT_TRUE(scripts_.empty());
 }
 
-TEST_F(PonteTeste, ANewPageStartsWithoutListeners) {
+TEST_F(CanalTeste, ANewPageStartsWithoutListeners) {
     enviar(mensagem(1, "operacao", "event|listen", R"({"event":"buscando"})"));
-    ponte_.nova_pagina();
-    ponte_.emitir("buscando", "{}");
+    canal_.nova_pagina();
+    canal_.emitir("buscando", "{}");
     fila_.rodar();
     EXPECT_TRUE(scripts_.empty());
 }
 
-TEST_F(PonteTeste, DialogOptionsAreReadAndTheAnswerShapedByTheKindOfDialog) {
+TEST_F(CanalTeste, DialogOptionsAreReadAndTheAnswerShapedByTheKindOfDialog) {
     auto r = enviar(
         mensagem(1, "operacao", "dialog|open",
                  R"({"options":{"multiple":true,"directory":true,"title":"Escolha as pastas"}})"));
@@ -402,7 +402,7 @@ TEST_F(PonteTeste, DialogOptionsAreReadAndTheAnswerShapedByTheKindOfDialog) {
     EXPECT_EQ(r[0].json, "null");
 }
 
-TEST_F(PonteTeste, UnfitDialogOptionsAreRefusedWithoutADialog) {
+TEST_F(CanalTeste, UnfitDialogOptionsAreRefusedWithoutADialog) {
     for (std::string_view args :
          {R"({})", R"({"options":[1]})", R"({"options":{"multiple":"sim"}})",
           R"({"options":{"filters":[{"name":"x"}]}})"}) {
@@ -414,17 +414,17 @@ TEST_F(PonteTeste, UnfitDialogOptionsAreRefusedWithoutADialog) {
     EXPECT_TRUE(janela_.feitas.empty());
 }
 
-TEST(PonteScripts, RepliesAndEventsCrossAsStringsWhateverTheyHold) {
+TEST(CanalScripts, RepliesAndEventsCrossAsStringsWhateverTheyHold) {
     const std::string hostil = "\"]);alert(1);//\n\xe2\x80\xa8</script>";
     auto r = ler_resposta(script_resposta(42, false, hostil));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->id, 42u);
     EXPECT_FALSE(r->aceito);
     EXPECT_EQ(r->json, hostil);
-    EXPECT_NE(script_ponte("f00d").find("'f00d'"), std::string::npos);
+    EXPECT_NE(script_canal("f00d").find("'f00d'"), std::string::npos);
 }
 
-TEST(PonteOrigem, OnlyAddressesUnderTheOrigin) {
+TEST(CanalOrigem, OnlyAddressesUnderTheOrigin) {
     EXPECT_TRUE(da_origem("tavrel://app", "tavrel://app"));
     EXPECT_TRUE(da_origem("tavrel://app/", "tavrel://app"));
     EXPECT_TRUE(da_origem("tavrel://app/assets/x.js?v=1", "tavrel://app"));

@@ -1,5 +1,5 @@
 #pragma once
-// The bridge between the program's pages and the back end: reads the page's
+// The channel between the program's pages and the back end: reads the page's
 // messages, refuses what does not come from the program's own pages, checks
 // the window's operations against the permissions, hands command calls to the
 // shell's handler, and sends replies and events back, always on the main
@@ -18,7 +18,7 @@
 
 namespace app::plataforma {
 
-class Ponte : public Emissor {
+class Canal : public Emissor {
   public:
     // Runs a script in the current page; called on the main thread only.
     using ExecutarScript = std::function<void(std::string script)>;
@@ -32,11 +32,11 @@ class Ponte : public Emissor {
         Permissoes permissoes;
     };
 
-    Ponte(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript executar,
+    Canal(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript executar,
           NoPrincipal no_principal);
-    ~Ponte() override;
-    Ponte(const Ponte&) = delete;
-    Ponte& operator=(const Ponte&) = delete;
+    ~Canal() override;
+    Canal(const Canal&) = delete;
+    Canal& operator=(const Canal&) = delete;
 
     void definir_manipulador(ManipuladorComandos manipulador);
 
