@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "ativos/servir.hpp"
-#include "contas/recursos.hpp"
+#include "contas/comum/recursos.hpp"
 #include "contas/versao.hpp"
 
 namespace contas::recursos {

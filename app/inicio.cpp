@@ -8,10 +8,10 @@
 
 #include "ajuste_janela.hpp"
 #include "app/despachante.hpp"
-#include "configuracao.hpp"
 #include "app/idioma_inicial.hpp"
-#include "contas/idioma.hpp"
-#include "contas/selo.hpp"
+#include "configuracao.hpp"
+#include "contas/cofre/selo.hpp"
+#include "contas/idioma/idioma.hpp"
 #include "thread_pilha.hpp"
 
 namespace app {

@@ -1,6 +1,6 @@
 # embutir_recursos(<target> <symbol> <base-dir> <file>...)
 # Compiles the given files into <target> as a table named contas::recursos::<symbol>
-# (see contas/recursos.hpp); each entry is named by its path relative to <base-dir>.
+# (see contas/comum/recursos.hpp); each entry is named by its path relative to <base-dir>.
 function(embutir_recursos alvo simbolo base)
   set(saida ${CMAKE_CURRENT_BINARY_DIR}/embutido_${simbolo}.cpp)
   set(args)

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     std::string saida = argv[1], simbolo = argv[2];
     std::string texto =
-        "#include \"contas/recursos.hpp\"\nnamespace contas::recursos {\nnamespace {\n";
+        "#include \"contas/comum/recursos.hpp\"\nnamespace contas::recursos {\nnamespace {\n";
     std::vector<std::pair<std::string, size_t>> entradas;
     for (int i = 3; i < argc; i += 2) {
         std::ifstream in(argv[i + 1], std::ios::binary);

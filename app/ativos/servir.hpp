@@ -39,6 +39,7 @@ std::string_view tipo_conteudo(std::string_view bytes, std::string_view caminho_
 
 // The whole answer to a request path (query and fragment may be present). An
 // error only for a broken table.
-[[nodiscard]] tl::expected<Resposta, std::string> responder(const TabelaAtivos& tabela, std::string_view caminho);
+[[nodiscard]] tl::expected<Resposta, std::string> responder(const TabelaAtivos& tabela,
+                                                            std::string_view caminho);
 
 }  // namespace app::ativos

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "contas/erro_io.hpp"
+#include "contas/comum/erro_io.hpp"
 
 namespace app::plataforma {
 

@@ -16,8 +16,8 @@
 #include "plataforma/abridor_gio.hpp"
 #include "plataforma/aplicativo.hpp"
 #include "plataforma/bordas.hpp"
-#include "plataforma/dialogos_gtk.hpp"
 #include "plataforma/canal.hpp"
+#include "plataforma/dialogos_gtk.hpp"
 #include "plataforma/script_canal.hpp"
 
 namespace app::plataforma {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "contas/json_argumentos.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/json_registro.hpp"
+#include "contas/json/argumentos.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/json/registro.hpp"
 #include "plataforma/script_canal.hpp"
 
 namespace app::plataforma {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "contas/json_escrita.hpp"
+#include "contas/json/escrita.hpp"
 
 namespace app::plataforma {
 

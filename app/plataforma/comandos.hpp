@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "contas/json.hpp"
+#include "contas/json/leitura.hpp"
 
 namespace app::plataforma {
 

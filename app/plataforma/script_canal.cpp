@@ -1,6 +1,6 @@
 #include "plataforma/script_canal.hpp"
 
-#include "contas/json_escrita.hpp"
+#include "contas/json/escrita.hpp"
 
 namespace app::plataforma {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "comandos.hpp"
-#include "contas/caminho_texto.hpp"
-#include "contas/idioma.hpp"
-#include "contas/provedores.hpp"
+#include "contas/catalogo/traducoes.hpp"
+#include "contas/comum/caminho_texto.hpp"
+#include "contas/idioma/idioma.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "comandos.hpp"
-#include "contas/conta.hpp"
-#include "contas/vista.hpp"
+#include "contas/cofre/alteracoes.hpp"
+#include "contas/cofre/conta.hpp"
+#include "contas/cofre/vista.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {

@@ -1,8 +1,8 @@
 // The two sheet commands: the file is written while the vault lock is held,
 // and every refusal is a text in the current language or the system's text.
 #include "comandos.hpp"
-#include "contas/ficha_arquivo.hpp"
-#include "contas/provas_achado.hpp"
+#include "contas/ficha/gravacao.hpp"
+#include "contas/provas/achado.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "comandos.hpp"
-#include "contas/erro_cofre.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/memoria_segura.hpp"
-#include "contas/provas_tarefa.hpp"
-#include "contas/tarefas_cofre.hpp"
-#include "contas/vista.hpp"
+#include "contas/cofre/erro.hpp"
+#include "contas/cofre/tarefas.hpp"
+#include "contas/cofre/vista.hpp"
+#include "contas/comum/memoria_segura.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/provas/tarefa.hpp"
 #include "respostas.hpp"
 
 namespace app::comandos {

@@ -2,10 +2,10 @@
 #include <sys/stat.h>
 
 #include "comandos.hpp"
-#include "contas/dados.hpp"
-#include "contas/idioma.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/provedores.hpp"
+#include "contas/catalogo/dados.hpp"
+#include "contas/catalogo/provedores.hpp"
+#include "contas/idioma/idioma.hpp"
+#include "contas/json/escrita.hpp"
 #include "contas/versao.hpp"
 #include "respostas.hpp"
 #include "sobre.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "comandos.hpp"
-#include "contas/json_argumentos.hpp"
-#include "contas/json_escrita.hpp"
+#include "contas/json/argumentos.hpp"
+#include "contas/json/escrita.hpp"
 
 namespace app {
 

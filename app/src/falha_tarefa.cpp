@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "contas/erro_io.hpp"
-#include "contas/utf8.hpp"
+#include "contas/comum/erro_io.hpp"
+#include "contas/comum/utf8.hpp"
 
 namespace app {
 

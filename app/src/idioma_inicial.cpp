@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "contas/utf8.hpp"
+#include "contas/comum/utf8.hpp"
 
 namespace app {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "contas/json_escrita.hpp"
-#include "contas/memoria_segura.hpp"
-#include "contas/utf8.hpp"
+#include "contas/comum/memoria_segura.hpp"
+#include "contas/comum/utf8.hpp"
+#include "contas/json/escrita.hpp"
 
 namespace app {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "contas/cofre.hpp"
-#include "contas/erro_cofre.hpp"
-#include "contas/json_argumentos.hpp"
-#include "contas/trava.hpp"
+#include "contas/cofre/erro.hpp"
+#include "contas/cofre/gravacao.hpp"
+#include "contas/comum/trava.hpp"
+#include "contas/json/argumentos.hpp"
 #include "plataforma/comandos.hpp"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "contas/pasta.hpp"
+#include "contas/cofre/caminhos.hpp"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "contas/arquivo.hpp"
+#include "contas/cofre/formato.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "contas/fluent.hpp"
-#include "contas/fluent_pacote.hpp"
+#include "contas/fluent/pacote.hpp"
+#include "contas/fluent/sintaxe.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     using namespace contas::fluent;

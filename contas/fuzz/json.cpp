@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "contas/json.hpp"
-#include "contas/json_argumentos.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/json_registro.hpp"
-#include "contas/utf8.hpp"
+#include "contas/comum/utf8.hpp"
+#include "contas/json/argumentos.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/json/leitura.hpp"
+#include "contas/json/registro.hpp"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "contas/provas_cabecalho.hpp"
-#include "contas/provas_data.hpp"
-#include "contas/provas_mensagem.hpp"
-#include "contas/provas_termos.hpp"
-#include "contas/provas_texto.hpp"
-#include "contas/utf8.hpp"
+#include "contas/comum/utf8.hpp"
+#include "contas/provas/cabecalho.hpp"
+#include "contas/provas/data.hpp"
+#include "contas/provas/mensagem.hpp"
+#include "contas/provas/termos.hpp"
+#include "contas/provas/texto.hpp"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "arvore.hpp"
-#include "contas/provas_busca.hpp"
-#include "contas/provas_percurso.hpp"
-#include "contas/provas_sistema.hpp"
-#include "contas/provas_termos.hpp"
+#include "contas/provas/busca.hpp"
+#include "contas/provas/percurso.hpp"
+#include "contas/provas/sistema.hpp"
+#include "contas/provas/termos.hpp"
 
 extern char** environ;
 
@@ -96,7 +96,8 @@ double rodar_piso(const fs::path& raiz, std::vector<char>& buffer, std::uint64_t
     return t;
 }
 
-std::vector<std::string> argumentos_rg(const fs::path& raiz, const std::vector<std::string>& termos) {
+std::vector<std::string> argumentos_rg(const fs::path& raiz,
+                                       const std::vector<std::string>& termos) {
     std::vector<std::string> args = {
         "rg", "-j1", "-F", "-i", "-l", "-a", "--no-ignore", "--hidden", "--max-filesize", "512M"};
     for (const auto& [ext, forma] : contas::EXTENSOES_LIDAS) {
@@ -213,7 +214,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(contagem.ultimo.arquivos_vistos),
                 static_cast<unsigned long long>(contagem.ultimo.arquivos_lidos),
                 static_cast<unsigned long long>(contagem.ultimo.grandes_demais),
-                static_cast<unsigned long long>(contagem.ultimo.sem_permissao),
+                static_cast<unsigned long long>(contagem.ultimo.ilegiveis),
                 contagem.ultimo.cortado ? ", cortado" : "");
     std::set<std::string> arquivos_rg;
     {

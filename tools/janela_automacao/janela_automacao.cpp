@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "configuracao.hpp"
-#include "contas/json.hpp"
+#include "contas/json/leitura.hpp"
 #include "inicio.hpp"
 
 namespace {

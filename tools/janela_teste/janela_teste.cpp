@@ -10,8 +10,8 @@
 
 #include "ativos/hash_script.hpp"
 #include "ativos/politica.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/recursos.hpp"
+#include "contas/comum/recursos.hpp"
+#include "contas/json/escrita.hpp"
 #include "plataforma/aplicativo.hpp"
 
 namespace contas::recursos {

@@ -17,12 +17,12 @@
 
 #include "app/despachante.hpp"
 #include "app/idioma_inicial.hpp"
-#include "contas/idioma.hpp"
-#include "contas/json.hpp"
-#include "contas/json_argumentos.hpp"
-#include "contas/json_escrita.hpp"
-#include "contas/memoria_segura.hpp"
-#include "contas/selo.hpp"
+#include "contas/cofre/selo.hpp"
+#include "contas/comum/memoria_segura.hpp"
+#include "contas/idioma/idioma.hpp"
+#include "contas/json/argumentos.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/json/leitura.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "app/pool_trabalho.hpp"
-#include "contas/estado.hpp"
-#include "contas/pasta.hpp"
-#include "contas/sistema_cofre.hpp"
-#include "contas/tarefas_cofre.hpp"
+#include "contas/cofre/caminhos.hpp"
+#include "contas/cofre/estado.hpp"
+#include "contas/cofre/sistema.hpp"
+#include "contas/cofre/tarefas.hpp"
 #include "plataforma/abridor.hpp"
 #include "plataforma/comandos.hpp"
 #include "plataforma/emissor.hpp"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "contas/json.hpp"
-#include "contas/json_escrita.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/json/leitura.hpp"
 #include "plataforma/canal.hpp"
 #include "plataforma/script_canal.hpp"
 

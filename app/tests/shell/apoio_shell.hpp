@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/despachante.hpp"
-#include "contas/json_argumentos.hpp"
+#include "contas/json/argumentos.hpp"
 
 namespace app::teste {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "apoio_shell.hpp"
-#include "contas/json.hpp"
+#include "contas/json/leitura.hpp"
 
 namespace app::teste {
 namespace {

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "apoio_shell.hpp"
-#include "contas/erro_io.hpp"
-#include "contas/idioma.hpp"
-#include "contas/json.hpp"
-#include "contas/trava.hpp"
+#include "contas/comum/erro_io.hpp"
+#include "contas/comum/trava.hpp"
+#include "contas/idioma/idioma.hpp"
+#include "contas/json/leitura.hpp"
 
 namespace app::teste {
 namespace {

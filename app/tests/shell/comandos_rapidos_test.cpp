@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "apoio_shell.hpp"
-#include "contas/idioma.hpp"
-#include "contas/provedores.hpp"
+#include "contas/catalogo/traducoes.hpp"
+#include "contas/idioma/idioma.hpp"
 
 namespace app::teste {
 namespace {

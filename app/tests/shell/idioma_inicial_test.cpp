@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "contas/idioma.hpp"
 #include "app/idioma_inicial.hpp"
+#include "contas/idioma/idioma.hpp"
 
 namespace {
 

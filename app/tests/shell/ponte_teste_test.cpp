@@ -7,10 +7,10 @@
 #include <fstream>
 #include <regex>
 
-#include "contas/idioma.hpp"
-#include "contas/json.hpp"
-#include "contas/json_escrita.hpp"
 #include "condutor.hpp"
+#include "contas/idioma/idioma.hpp"
+#include "contas/json/escrita.hpp"
+#include "contas/json/leitura.hpp"
 
 namespace app::teste {
 namespace {

@@ -1,0 +1,40 @@
+// The check-up items in each language.
+#include "contas/catalogo/checkup.hpp"
+
+#include "catalogo/interno.hpp"
+
+namespace contas {
+namespace {
+
+constexpr std::string_view PREFIXO_ITEM = "item-";
+constexpr std::string_view SUFIXO_POR_QUE = "-por-que";
+
+}  // namespace
+
+ItensPorIdioma montar_itens_checkup() {
+    ItensPorIdioma mapa;
+    for (const Idioma& idioma : IDIOMAS) {
+        std::vector<ItemCheckup> lista;
+        lista.reserve(ITENS_CHECKUP.size());
+        for (std::string_view id : ITENS_CHECKUP) {
+            std::string chave = interno::chave_frase(PREFIXO_ITEM, id);
+            lista.push_back({.id = id,
+                             .titulo = texto(idioma.codigo, chave),
+                             .por_que = texto(idioma.codigo, chave + std::string(SUFIXO_POR_QUE))});
+        }
+        mapa.emplace(idioma.codigo, std::move(lista));
+    }
+    return mapa;
+}
+
+const ItensPorIdioma& ITENS_POR_IDIOMA() {
+    static const ItensPorIdioma mapa = montar_itens_checkup();
+    return mapa;
+}
+
+const std::vector<ItemCheckup>& itens_do_idioma(std::string_view idioma) {
+    const ItensPorIdioma& mapa = ITENS_POR_IDIOMA();
+    return interno::do_idioma(mapa, normalizar_idioma(idioma));
+}
+
+}  // namespace contas

@@ -1,9 +1,0 @@
-#include "contas/erro_tag.hpp"
-
-namespace contas {
-
-void escrever_tag_erro(json::Escritor& escritor, std::string_view caso) {
-    escritor.membro("erro", caso);
-}
-
-}  // namespace contas

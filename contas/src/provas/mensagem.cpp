@@ -1,0 +1,253 @@
+#include "contas/provas/mensagem.hpp"
+
+#include "contas/catalogo/traducoes.hpp"
+#include "contas/comum/utf8.hpp"
+#include "contas/provas/cabecalho.hpp"
+#include "contas/provas/data.hpp"
+#include "contas/provas/texto.hpp"
+
+namespace contas {
+
+namespace {
+
+constexpr std::string_view SEPARADOR_CABECALHO = ": ";
+// What the decoded-headers text puts between pieces of the message.
+constexpr std::string_view POSTOS_NOS_CABECALHOS = ": \n";
+
+// Whether the decoded-headers text can hold a term only where the message
+// itself holds it, letter case aside.
+bool cabecalhos_como_na_mensagem(const IndiciosMensagem& indicios,
+                                 std::span<const std::string> termos) {
+    return !indicios.codificada && !termo_entre_pecas(termos);
+}
+
+// The next line of `texto` from `pos`, without its line feed (and without a
+// carriage return just before that line feed); `pos` moves past it.
+std::string_view proxima_linha(std::string_view texto, std::size_t& pos) {
+    const std::size_t lf = texto.find('\n', pos);
+    std::string_view linha;
+    if (lf == std::string_view::npos) {
+        linha = texto.substr(pos);
+        pos = texto.size();
+    } else {
+        linha = texto.substr(pos, lf - pos);
+        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        pos = lf + 1;
+    }
+    return linha;
+}
+
+template <std::size_t N>
+bool contem_alguma(std::string_view texto, const std::array<std::string_view, N>& palavras) {
+    for (std::string_view p : palavras)
+        if (texto.find(p) != std::string_view::npos) return true;
+    return false;
+}
+
+struct Encontro {
+    const std::string* termo = nullptr;
+    std::size_t posicao = 0;
+};
+
+Encontro primeiro_termo(std::string_view texto, std::span<const std::string> termos) {
+    for (const std::string& t : termos)
+        if (const std::size_t p = provas_texto::achar(texto, t); p != std::string_view::npos)
+            return {&t, p};
+    return {};
+}
+
+}  // namespace
+
+std::vector<Cabecalho> ler_cabecalhos(std::string_view mensagem) {
+    std::vector<Cabecalho> lista;
+    std::size_t pos = 0;
+    while (pos < mensagem.size()) {
+        const std::string_view linha = proxima_linha(mensagem, pos);
+        if (provas_texto::so_espacos(linha)) {
+            if (lista.empty()) continue;
+            break;
+        }
+        if (linha[0] == ' ' || linha[0] == '\t') {
+            if (lista.empty()) continue;
+            std::string& valor = lista.back().second;
+            valor.push_back(' ');
+            valor.append(utf8::aparar(linha));
+            continue;
+        }
+        const std::size_t dois_pontos = linha.find(':');
+        if (dois_pontos == std::string_view::npos) continue;
+        lista.emplace_back(provas_texto::minusculas(utf8::aparar(linha.substr(0, dois_pontos))),
+                           std::string(utf8::aparar(linha.substr(dois_pontos + 1))));
+    }
+    return lista;
+}
+
+TipoAchado tipo_do_assunto(const std::optional<std::string>& assunto) {
+    if (!assunto) return TipoAchado::mensagem;
+    const std::string a = provas_texto::minusculas(*assunto);
+    if (contem_alguma(a, PALAVRAS_BOAS_VINDAS)) return TipoAchado::boas_vindas;
+    if (contem_alguma(a, PALAVRAS_RECIBO)) return TipoAchado::recibo;
+    if (contem_alguma(a, PALAVRAS_SEGURANCA)) return TipoAchado::seguranca;
+    return TipoAchado::mensagem;
+}
+
+std::optional<std::string> dominio_do_remetente(std::string_view de) {
+    if (const std::size_t menor = de.rfind('<'); menor != std::string_view::npos)
+        de.remove_prefix(menor + 1);
+    while (!de.empty() && de.back() == '>') de.remove_suffix(1);
+    de = utf8::aparar(de);
+    const std::size_t arroba = de.rfind('@');
+    if (arroba == std::string_view::npos) return std::nullopt;
+    std::string_view dominio = de.substr(arroba + 1);
+    while (!dominio.empty() &&
+           (dominio.back() == ' ' || dominio.back() == '"' || dominio.back() == '>'))
+        dominio.remove_suffix(1);
+    return provas_texto::minusculas(dominio);
+}
+
+bool dominio_de(std::string_view dominio, std::string_view base) {
+    if (dominio == base) return true;
+    return dominio.size() > base.size() && dominio.ends_with(base) &&
+           dominio[dominio.size() - base.size() - 1] == '.';
+}
+
+std::optional<std::string> provedor_do_dominio(std::string_view dominio) {
+    for (const Provedor& p : provedores_do_idioma(idioma_atual()))
+        for (const std::string& d : p.dominios)
+            if (dominio_de(dominio, d)) return p.id;
+    for (const auto& [id, d] : DOMINIOS_EXTRAS)
+        if (dominio_de(dominio, d)) return std::string(id);
+    return std::nullopt;
+}
+
+std::string nome_do_arquivo(std::string_view caminho) {
+    while (!caminho.empty() && caminho.back() == '/') caminho.remove_suffix(1);
+    if (const std::size_t barra = caminho.rfind('/'); barra != std::string_view::npos)
+        caminho.remove_prefix(barra + 1);
+    if (caminho == "." || caminho == "..") return {};
+    return utf8::decodificar(caminho);
+}
+
+// A prefix that holds the whole header block: up to the first empty line after
+// a line that is surely a header (not folded, with a colon). The block may end
+// sooner, at a line of white space; the prefix then holds more, which the
+// header reader passes over.
+std::string_view com_o_bloco_de_cabecalhos(std::string_view mensagem) {
+    bool tem_cabecalho = false;
+    std::size_t pos = 0;
+    while (pos < mensagem.size()) {
+        const std::size_t inicio = pos;
+        const std::string_view linha = proxima_linha(mensagem, pos);
+        if (linha.empty()) {
+            if (tem_cabecalho) return mensagem.substr(0, inicio);
+            continue;
+        }
+        if (linha[0] != ' ' && linha[0] != '\t' && linha.find(':') != std::string_view::npos)
+            tem_cabecalho = true;
+    }
+    return mensagem;
+}
+
+bool termo_entre_pecas(std::span<const std::string> termos) {
+    for (const std::string& t : termos)
+        if (t.find_first_of(POSTOS_NOS_CABECALHOS) != std::string::npos) return true;
+    return false;
+}
+
+IndiciosMensagem indicios_da_mensagem(std::string_view bytes, std::span<const std::string> termos) {
+    return {provas_texto::pode_conter(bytes, termos),
+            provas_texto::achar(bytes, provas_texto::INICIO_PALAVRA_CODIFICADA) !=
+                std::string_view::npos};
+}
+
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos,
+                                                 const IndiciosMensagem& indicios) {
+    if (indicios.termo) return mensagem;
+    if (cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
+    return com_o_bloco_de_cabecalhos(mensagem);
+}
+
+std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
+                                                 std::span<const std::string> termos) {
+    return parte_que_decide(mensagem, termos, indicios_da_mensagem(mensagem, termos));
+}
+
+bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos) {
+    const IndiciosMensagem indicios = indicios_da_mensagem(bytes, termos);
+    return !indicios.termo && cabecalhos_como_na_mensagem(indicios, termos);
+}
+
+std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
+                                        std::span<const std::string> termos) {
+    return analisar_mensagem(caminho, mensagem, termos, indicios_da_mensagem(mensagem, termos));
+}
+
+std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
+                                        std::span<const std::string> termos,
+                                        const IndiciosMensagem& indicios) {
+    const bool talvez_na_mensagem = indicios.termo;
+    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
+    const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
+    if (!talvez_na_mensagem && !termo_entre_pecas(termos)) {
+        // No term stands in the message itself and none holds what the
+        // decoded-headers text puts between pieces: one can stand there only
+        // inside the decoded value of a header that holds an encoded word.
+        bool em_alguma = false;
+        for (const auto& [nome, valor] : cabecalhos) {
+            if (valor.find(provas_texto::INICIO_PALAVRA_CODIFICADA) == std::string::npos) continue;
+            const std::string decodificado = provas_texto::minusculas(decodificar_cabecalho(valor));
+            if (primeiro_termo(decodificado, termos).termo) {
+                em_alguma = true;
+                break;
+            }
+        }
+        if (!em_alguma) return std::nullopt;
+    }
+
+    std::vector<std::string> decodificados;
+    decodificados.reserve(cabecalhos.size());
+    std::string texto_cabecalhos;
+    for (const auto& [nome, valor] : cabecalhos) {
+        decodificados.push_back(decodificar_cabecalho(valor));
+        texto_cabecalhos.append(nome).append(SEPARADOR_CABECALHO);
+        texto_cabecalhos.append(decodificados.back()).push_back('\n');
+    }
+    texto_cabecalhos = provas_texto::minusculas(texto_cabecalhos);
+
+    std::string texto_inteiro;
+    std::string_view onde = texto_cabecalhos;
+    Encontro encontro = primeiro_termo(texto_cabecalhos, termos);
+    if (!encontro.termo) {
+        if (!talvez_na_mensagem) return std::nullopt;
+        texto_inteiro = provas_texto::minusculas(mensagem);
+        onde = texto_inteiro;
+        encontro = primeiro_termo(texto_inteiro, termos);
+        if (!encontro.termo) return std::nullopt;
+    }
+
+    const std::string* assunto = nullptr;
+    const std::string* de = nullptr;
+    const std::string* data_bruta = nullptr;
+    for (std::size_t i = 0; i < cabecalhos.size(); ++i) {
+        const std::string& nome = cabecalhos[i].first;
+        if (!assunto && nome == "subject") assunto = &decodificados[i];
+        if (!de && nome == "from") de = &decodificados[i];
+        if (!data_bruta && nome == "date") data_bruta = &cabecalhos[i].second;
+    }
+
+    Achado a;
+    a.caminho = utf8::decodificar(caminho);
+    a.nome = nome_do_arquivo(caminho);
+    if (assunto) a.assunto = *assunto;
+    if (de) a.de = *de;
+    a.tipo = tipo_do_assunto(a.assunto);
+    if (de)
+        if (auto dominio = dominio_do_remetente(*de)) a.provedor = provedor_do_dominio(*dominio);
+    if (data_bruta) a.data = data_da_mensagem(*data_bruta);
+    a.termo = *encontro.termo;
+    a.trecho = trecho_em_volta(onde, encontro.posicao, encontro.termo->size());
+    return a;
+}
+
+}  // namespace contas

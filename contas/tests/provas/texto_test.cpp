@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "contas/comum/utf8.hpp"
+#include "contas/provas/texto.hpp"
+
+namespace contas {
+namespace {
+
+TEST(ProvasTexto, MinusculasIgualAConversaoCompleta) {
+    const std::vector<std::string> casos = {
+        "",
+        "ANA@EXAMPLE.COM",
+        "Olá, JOÃO! ÀÉÎÕÜ ×ß Ÿ",
+        "ΟΔΟΣ ΟΔΟΣ.",
+        "ΟΔΟΣ",
+        "Σ",
+        "AΣ b",
+        "ΑΣ'Α",
+        "İSTANBUL İ",
+        "\u212A is the Kelvin sign, \u2126 the Ohm sign",
+        "ようこそ ＡＢＣ",
+        "SOME ASCII AND THEN ΔΙΑΣ\nNEXT LINE ΣΑΣ\tTAB Σ",
+        std::string(300, 'A') + "Σ" + std::string(300, 'B') + " Σ",
+        "ÉCOLE" + std::string(250, ' ') + "ΣΑΣ" + std::string(10, ' ') + "ΣΑΣ",
+        "\xEF\xBF\xBD\xEF\xBB\xBF"
+        "From: X",
+    };
+    for (const auto& c : casos) EXPECT_EQ(provas_texto::minusculas(c), utf8::minusculas(c)) << c;
+}
+
+// Random texts over an alphabet rich in casing traps, cut at every kind of place.
+TEST(ProvasTexto, MinusculasIgualEmTextosAleatorios) {
+    const std::vector<std::string> pecas = {
+        "A",      "z",      " ",          "\n",         "\t", "'",        ".",     ":",      "É",
+        "é",      "×",      "ß",          "Σ",          "σ",  "ς",        "Α",     "İ",      "I",
+        "\u0307", "\u212A", "\u00AD",     "日",         "ſ",  "Ǆ",        "ǅ",     "\u0345", "Ω",
+        "\u2126", "Ａ",     "\U0001D400", "\U00010400", "0",  "\xC2\xA0", "\u2028"};
+    std::mt19937 gerador(12345);
+    for (int rodada = 0; rodada < 3000; ++rodada) {
+        std::string s;
+        const int n = static_cast<int>(gerador() % 40);
+        for (int i = 0; i < n; ++i) s += pecas[gerador() % pecas.size()];
+        ASSERT_EQ(provas_texto::minusculas(s), utf8::minusculas(s)) << s;
+    }
+}
+
+TEST(ProvasTexto, AcharEmTempoLinear) {
+    EXPECT_EQ(provas_texto::achar("abcabd", "abd"), 3u);
+    EXPECT_EQ(provas_texto::achar("abcabd", "abd", 4), std::string::npos);
+    EXPECT_EQ(provas_texto::achar("abc", "abcd"), std::string::npos);
+    EXPECT_EQ(provas_texto::achar("abc", "", 2), 2u);
+    // A long needle of a repeated letter against a long haystack of it: quadratic
+    // search would take seconds here.
+    const std::string palheiro(4 << 20, 'a');
+    const std::string agulha = std::string(1 << 20, 'a') + "b";
+    EXPECT_EQ(provas_texto::achar(palheiro, agulha), std::string::npos);
+}
+
+// Every non-ASCII character whose lower case holds ASCII is one of the two
+// that pode_conter looks for.
+TEST(ProvasTexto, SoDoisCaracteresViramAsciiEmMinusculas) {
+    std::string todos;
+    std::vector<char32_t> pontos;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        pontos.push_back(c);
+    }
+    std::vector<std::size_t> inicios;
+    for (char32_t c : pontos) {
+        char b[4];
+        std::size_t n;
+        if (c < 0x800) {
+            b[0] = static_cast<char>(0xC0 | (c >> 6));
+            b[1] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 2;
+        } else if (c < 0x10000) {
+            b[0] = static_cast<char>(0xE0 | (c >> 12));
+            b[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            b[2] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 3;
+        } else {
+            b[0] = static_cast<char>(0xF0 | (c >> 18));
+            b[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            b[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            b[3] = static_cast<char>(0x80 | (c & 0x3F));
+            n = 4;
+        }
+        todos.append(b, n).push_back('\n');
+    }
+    // Line feeds keep every character out of the others' casing context.
+    const std::string minusculo = utf8::minusculas(todos);
+    std::vector<char32_t> com_ascii;
+    std::size_t linha = 0, inicio = 0;
+    for (std::size_t i = 0; i <= minusculo.size(); ++i) {
+        if (i < minusculo.size() && minusculo[i] != '\n') continue;
+        for (std::size_t k = inicio; k < i; ++k)
+            if (static_cast<unsigned char>(minusculo[k]) < 0x80) {
+                com_ascii.push_back(pontos[linha]);
+                break;
+            }
+        ++linha;
+        inicio = i + 1;
+    }
+    EXPECT_EQ(com_ascii, (std::vector<char32_t>{0x130, 0x212A}));
+}
+
+bool achado_no_minusculo(const std::string& bytes, const std::vector<std::string>& termos) {
+    const std::string m = provas_texto::minusculas(utf8::decodificar(bytes));
+    for (const auto& t : termos)
+        if (m.find(t) != std::string::npos) return true;
+    return false;
+}
+
+// pode_conter is never wrong about a term that is there, and exact when no
+// marked character is present.
+TEST(ProvasTexto, PodeConterConcordaComAConversao) {
+    const std::vector<std::string> pecas = {"a",  "K",    "k",    "I",        "i",        "n",
+                                            "A",  "N",    "@",    ".",        " ",        "\n",
+                                            "=?", "\xFF", "\xC3", "\xE2\x84", "\u212A",   "\u0130",
+                                            "é",  "É",    "Σ",    "ß",        "\xF0\x9F", "ana"};
+    const std::vector<std::vector<std::string>> listas = {{"ana"},  {"kan"}, {"ki", "nai"}, {"a@n"},
+                                                          {"aaaa"}, {"i"},   {"k.i"}};
+    std::mt19937 gerador(777);
+    for (int rodada = 0; rodada < 20000; ++rodada) {
+        std::string s;
+        const int n = static_cast<int>(gerador() % 30);
+        for (int i = 0; i < n; ++i) s += pecas[gerador() % pecas.size()];
+        const auto& termos = listas[gerador() % listas.size()];
+        const bool esta = achado_no_minusculo(s, termos);
+        const bool talvez = provas_texto::pode_conter(s, termos);
+        if (esta) {
+            ASSERT_TRUE(talvez) << s;
+        }
+        const bool marcado =
+            s.find("\u212A") != std::string::npos || s.find("\u0130") != std::string::npos;
+        if (!marcado) {
+            ASSERT_EQ(talvez, esta) << s;
+        }
+    }
+}
+
+TEST(ProvasTexto, PodeConterNasBordasDosBlocos) {
+    const std::string termo = "ana.souza@example.com";
+    for (std::size_t base : {std::size_t{1} << 16, std::size_t{1} << 17, std::size_t{3} << 16}) {
+        for (std::size_t recuo = 0; recuo <= termo.size() + 1; ++recuo) {
+            std::string t(base + 100, 'x');
+            t.replace(base - recuo, termo.size(), "ANA.Souza@EXAMPLE.com");
+            EXPECT_TRUE(provas_texto::pode_conter(t, std::vector<std::string>{termo}))
+                << base << " " << recuo;
+            EXPECT_EQ(provas_texto::achar_sem_caixa(t, termo), base - recuo);
+        }
+    }
+    std::string marcado(1 << 16, 'x');
+    marcado.replace((1 << 16) - 2, 3, "\u212A");
+    EXPECT_TRUE(provas_texto::pode_conter(marcado, std::vector<std::string>{"xk"}));
+    EXPECT_FALSE(provas_texto::pode_conter(marcado, std::vector<std::string>{"xy"}));
+}
+
+TEST(ProvasTexto, BuscaSemCaixaEmTempoLinear) {
+    const std::string palheiro(4 << 20, 'A');
+    const std::string agulha = std::string(1 << 20, 'a') + "b";
+    EXPECT_EQ(provas_texto::achar_sem_caixa(palheiro, agulha), std::string::npos);
+    EXPECT_FALSE(provas_texto::pode_conter(palheiro, std::vector<std::string>{agulha}));
+    EXPECT_EQ(provas_texto::achar_sem_caixa(palheiro + "b", "aab"), palheiro.size() - 2);
+}
+
+TEST(ProvasTexto, SoEspacosESoAscii) {
+    EXPECT_TRUE(provas_texto::so_espacos(""));
+    EXPECT_TRUE(provas_texto::so_espacos(" \t\r\u3000\u00A0"));
+    EXPECT_FALSE(provas_texto::so_espacos(" \uFEFF "));
+    EXPECT_TRUE(provas_texto::so_ascii(std::string(100, 'x')));
+    EXPECT_FALSE(provas_texto::so_ascii(std::string(70, 'x') + "é"));
+}
+
+}  // namespace
+}  // namespace contas
