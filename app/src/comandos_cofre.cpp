@@ -17,17 +17,12 @@ using contas::ErroCofre;
 
 // Locks the vault: the guard of an open vault, or the call answered already.
 std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
-    GuardaCofre guarda = s.estado.cofre_aberto->travar();
-    if (guarda.envenenada()) {
-        recusar_cofre(c, ErroCofre::disco(texto_envenenada(std::move(guarda))));
+    auto guarda = contas::travar_cofre_aberto(s.estado.cofre_aberto);
+    if (!guarda) {
+        recusar_cofre(c, guarda.error());
         return std::nullopt;
     }
-    if (!guarda->has_value()) {
-        guarda.soltar();
-        recusar_cofre(c, ErroCofre::nao_existe());
-        return std::nullopt;
-    }
-    return guarda;
+    return std::move(*guarda);
 }
 
 [[nodiscard]] tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {

@@ -32,10 +32,6 @@ void recusar_cofre(Chamada& chamada, contas::ErroCofre erro) {
     chamada.resolver.recusar(contas::erro_cofre_para_json(std::move(erro)));
 }
 
-std::string texto_envenenada(GuardaCofre guarda) {
-    return contas::erro_trava_texto<std::optional<contas::Cofre>>(std::move(guarda));
-}
-
 void apagar_argumento(Chamada& chamada, std::string_view chave) {
     for (auto& membro : chamada.args.membros) {
         if (membro.nome == chave && membro.valor.eh_texto())

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contas/cofre/erro.hpp"
+#include "contas/cofre/estado.hpp"
 #include "contas/cofre/gravacao.hpp"
 #include "contas/comum/trava.hpp"
 #include "contas/json/argumentos.hpp"
@@ -15,7 +16,7 @@ namespace app {
 
 using plataforma::Chamada;
 
-using GuardaCofre = contas::TravaEnvenenavel<std::optional<contas::Cofre>>::Guarda;
+using contas::GuardaCofre;
 
 // The call's arguments; the call must outlive the reader.
 contas::json::Argumentos argumentos(const Chamada& chamada);
@@ -29,9 +30,6 @@ void resolver_nulo(Chamada& chamada);
 void resolver_texto(Chamada& chamada, std::string_view texto);
 void recusar_texto(Chamada& chamada, std::string_view texto);
 void recusar_cofre(Chamada& chamada, contas::ErroCofre erro);
-
-// Releases a poisoned guard and gives the text of the case.
-std::string texto_envenenada(GuardaCofre guarda);
 
 // Wipes the value of one key of the call's body, once it has been read.
 void apagar_argumento(Chamada& chamada, std::string_view chave);

@@ -54,7 +54,7 @@ void guardar_anterior(const std::filesystem::path& arquivo, const SistemaCofre& 
         sistema.renomear(temporario, caminho_companheiro(arquivo, EXTENSAO_ANTERIOR)) == 0) {
         return;
     }
-    sistema.remover(temporario);
+    (void)sistema.remover(temporario);  // a failed backup leaves nothing it can clean more
 }
 
 tl::expected<void, ErroCofre> gravar(const Cofre& cofre, const SistemaCofre& sistema, Modo modo) {
@@ -86,7 +86,7 @@ tl::expected<void, ErroCofre> gravar(const Cofre& cofre, const SistemaCofre& sis
         // never replace what appeared at the path meanwhile.
         if (int erro = sistema.renomear_sem_substituir(temporario, destino); erro != 0) {
             if (erro != EEXIST) return falha_disco(erro);
-            sistema.remover(temporario);
+            (void)sistema.remover(temporario);  // a leftover temporary file harms nothing
             return tl::unexpected(ErroCofre::ja_existe());
         }
     } else {
@@ -94,7 +94,7 @@ tl::expected<void, ErroCofre> gravar(const Cofre& cofre, const SistemaCofre& sis
         if (int erro = sistema.renomear(temporario, destino); erro != 0) return falha_disco(erro);
     }
     // The file is replaced already; a failed flush of the folder cannot undo that.
-    sistema.sincronizar(pasta.empty() ? std::filesystem::path(".") : pasta);
+    (void)sistema.sincronizar(pasta.empty() ? std::filesystem::path(".") : pasta);
     return {};
 }
 

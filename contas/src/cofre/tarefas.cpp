@@ -14,12 +14,8 @@ namespace contas {
 
 namespace {
 
-using Guarda = TravaEnvenenavel<std::optional<Cofre>>::Guarda;
-
-ErroCofre erro_envenenada(Guarda guarda) {
-    return ErroCofre::disco(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
-}
-
+// A path text with a NUL names no file: the C file calls would stop at the NUL
+// and act on another path.
 bool caminho_invalido(const std::filesystem::path& caminho) {
     return !caminho_utilizavel(caminho.native());
 }
@@ -35,10 +31,10 @@ bool senha_curta(std::string_view senha) {
 // Swaps the new vault in, dropping (and so wiping) the one open before.
 [[nodiscard]] tl::expected<VistaCofre, ErroCofre> instalar(const CofreAberto& cofre_aberto,
                                                            Cofre novo, VistaCofre vista) {
-    Guarda guarda = cofre_aberto->travar();
+    GuardaCofre guarda = cofre_aberto->travar();
     if (guarda.envenenada()) {
         descartar_cofre(std::move(novo));
-        return tl::unexpected(erro_envenenada(std::move(guarda)));
+        return tl::unexpected(erro_cofre_envenenado(std::move(guarda)));
     }
     guarda->reset();
     guarda->emplace(std::move(novo));
@@ -89,10 +85,9 @@ tl::expected<void, ErroCofre> tarefa_cofre_trocar_senha(CofreAberto cofre_aberto
                                                         const SistemaCofre& sistema) {
     ApagarAoSair apagar_atual(atual);
     ApagarAoSair apagar_nova(nova);
-    Guarda guarda = cofre_aberto->travar();
-    if (guarda.envenenada()) return tl::unexpected(erro_envenenada(std::move(guarda)));
-    if (!guarda->has_value()) return tl::unexpected(ErroCofre::nao_existe());
-    Cofre& cofre = **guarda;
+    auto guarda = travar_cofre_aberto(cofre_aberto);
+    if (!guarda) return tl::unexpected(guarda.error());
+    Cofre& cofre = ***guarda;
 
     // Only the check counts: the content that goes on is the one in memory.
     if (auto lido = ler_cofre(cofre.caminho, atual, sistema); !lido) {

@@ -54,7 +54,8 @@ int escrever_ou_remover(const SistemaFicha& sistema, int arquivo, const fs::path
     int erro = sistema.escrever(arquivo, html);
     int erro_fechar = sistema.fechar(arquivo);
     if (erro == 0) erro = erro_fechar;
-    if (erro != 0) sistema.remover(caminho);
+    // The write's own error is the one to report; a failed removal adds nothing.
+    if (erro != 0) (void)sistema.remover(caminho);
     return erro;
 }
 
@@ -69,12 +70,14 @@ template <class Montar>
 [[nodiscard]] tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
                                                                      std::string_view destino,
                                                                      Montar montar) {
-    auto guarda = estado.cofre_aberto->travar();
-    if (guarda.envenenada()) {
-        return tl::unexpected(erro_trava_texto<std::optional<Cofre>>(std::move(guarda)));
+    auto guarda = travar_cofre_aberto(estado.cofre_aberto);
+    if (!guarda) {
+        if (guarda.error().caso == CasoErroCofre::nao_existe) {
+            return tl::unexpected(texto_atual(CHAVE_TRANCADO));
+        }
+        return tl::unexpected(std::move(guarda.error().mensagem));
     }
-    if (!guarda->has_value()) return tl::unexpected(texto_atual(CHAVE_TRANCADO));
-    tl::expected<Pagina, std::string> pagina = montar((*guarda)->conteudo.contas);
+    tl::expected<Pagina, std::string> pagina = montar((***guarda).conteudo.contas);
     if (!pagina) return tl::unexpected(std::move(pagina.error()));
     auto caminho = gravar_html(destino, pagina->base, pagina->html);
     if (!caminho) return tl::unexpected(erro_io_texto(caminho.error()));
