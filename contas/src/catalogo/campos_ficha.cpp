@@ -12,21 +12,15 @@ constexpr std::string_view SUFIXO_AJUDA = "-ajuda";
 }  // namespace
 
 CamposPorIdioma montar_campos() {
-    CamposPorIdioma mapa;
-    for (const Idioma& idioma : IDIOMAS) {
-        std::vector<CampoFicha> lista;
-        lista.reserve(CAMPOS_FICHA.size());
-        for (const DefinicaoCampo& def : CAMPOS_FICHA) {
+    return interno::por_idioma<CamposPorIdioma>(
+        CAMPOS_FICHA, [](CodigoIdioma codigo, const DefinicaoCampo& def) {
             std::string chave = interno::chave_frase(PREFIXO_CAMPO, def.id);
-            lista.push_back({.id = def.id,
-                             .titulo = texto(idioma.codigo, chave),
-                             .ajuda = texto(idioma.codigo, chave + std::string(SUFIXO_AJUDA)),
-                             .secreto = def.tipo == TipoCampo::Secreto,
-                             .so_lembrete = def.tipo == TipoCampo::SoLembrete});
-        }
-        mapa.emplace(idioma.codigo, std::move(lista));
-    }
-    return mapa;
+            return CampoFicha{.id = def.id,
+                              .titulo = texto(codigo, chave),
+                              .ajuda = texto(codigo, chave + std::string(SUFIXO_AJUDA)),
+                              .secreto = def.tipo == TipoCampo::Secreto,
+                              .so_lembrete = def.tipo == TipoCampo::SoLembrete};
+        });
 }
 
 const CamposPorIdioma& CAMPOS_POR_IDIOMA() {

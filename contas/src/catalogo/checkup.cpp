@@ -12,19 +12,13 @@ constexpr std::string_view SUFIXO_POR_QUE = "-por-que";
 }  // namespace
 
 ItensPorIdioma montar_itens_checkup() {
-    ItensPorIdioma mapa;
-    for (const Idioma& idioma : IDIOMAS) {
-        std::vector<ItemCheckup> lista;
-        lista.reserve(ITENS_CHECKUP.size());
-        for (std::string_view id : ITENS_CHECKUP) {
+    return interno::por_idioma<ItensPorIdioma>(
+        ITENS_CHECKUP, [](CodigoIdioma codigo, std::string_view id) {
             std::string chave = interno::chave_frase(PREFIXO_ITEM, id);
-            lista.push_back({.id = id,
-                             .titulo = texto(idioma.codigo, chave),
-                             .por_que = texto(idioma.codigo, chave + std::string(SUFIXO_POR_QUE))});
-        }
-        mapa.emplace(idioma.codigo, std::move(lista));
-    }
-    return mapa;
+            return ItemCheckup{.id = id,
+                               .titulo = texto(codigo, chave),
+                               .por_que = texto(codigo, chave + std::string(SUFIXO_POR_QUE))};
+        });
 }
 
 const ItensPorIdioma& ITENS_POR_IDIOMA() {

@@ -2,8 +2,12 @@
 // Helpers shared by the catalogue, sheet-field and check-up tables.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "contas/idioma/idioma.hpp"
 
 namespace contas::interno {
 
@@ -26,6 +30,19 @@ const typename Mapa::mapped_type& do_idioma(const Mapa& mapa, std::string_view c
     auto it = mapa.find(codigo);
     if (it == mapa.end()) parar("no entry found for key");
     return it->second;
+}
+
+// One table per language: `item(codigo, x)` for every x of `fonte`, in order.
+template <class Mapa, class Fonte, class Item>
+Mapa por_idioma(const Fonte& fonte, Item item) {
+    Mapa mapa;
+    for (const Idioma& idioma : IDIOMAS) {
+        typename Mapa::mapped_type lista;
+        lista.reserve(std::size(fonte));
+        for (const auto& x : fonte) lista.push_back(item(idioma.codigo, x));
+        mapa.emplace(idioma.codigo, std::move(lista));
+    }
+    return mapa;
 }
 
 }  // namespace contas::interno

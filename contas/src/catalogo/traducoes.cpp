@@ -35,12 +35,8 @@ std::vector<std::string> passos_numerados(CodigoIdioma idioma, std::string_view 
 }
 
 ProvedoresPorIdioma montar_provedores(const Catalogo& catalogo, const Frases& frases) {
-    ProvedoresPorIdioma mapa;
-    for (const Idioma& idioma : IDIOMAS) {
-        CodigoIdioma codigo = idioma.codigo;
-        std::vector<Provedor> lista;
-        lista.reserve(catalogo.provedores.size());
-        for (const Provedor& original : catalogo.provedores) {
+    return interno::por_idioma<ProvedoresPorIdioma>(
+        catalogo.provedores, [&frases](CodigoIdioma codigo, const Provedor& original) {
             Provedor p = original;
             std::string base = std::string(PREFIXO_SERVICO) + p.id;
             p.inclui = frases.texto(codigo, base + std::string(SUFIXO_INCLUI));
@@ -51,11 +47,8 @@ ProvedoresPorIdioma montar_provedores(const Catalogo& catalogo, const Frases& fr
                 passos_numerados(frases, codigo, base + std::string(SUFIXO_INVADIDA));
             p.dicas = passos_numerados(frases, codigo, base + std::string(SUFIXO_DICA));
             p.prazo = frases.texto(codigo, base + std::string(SUFIXO_PRAZO));
-            lista.push_back(std::move(p));
-        }
-        mapa.emplace(codigo, std::move(lista));
-    }
-    return mapa;
+            return p;
+        });
 }
 
 ProvedoresPorIdioma montar_provedores() {
