@@ -146,12 +146,14 @@ class SistemaTeste : public SistemaCofre {
     }
     int escrever(const std::filesystem::path& caminho, std::string_view bytes) const override {
         if (morrer_escrevendo == chamadas()) {
-            real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
+            // Half the file, then the process dies: nothing is left to report.
+            (void)real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
             ::raise(SIGKILL);
         }
         if (vai_falhar(Passo::escrever)) {
-            // A disk that fills up mid-write leaves part of the file behind.
-            real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
+            // A disk that fills up mid-write leaves part of the file behind;
+            // the failure reported is the step's own, below.
+            (void)real().escrever(caminho, bytes.substr(0, bytes.size() / 2));
         }
         return chamar(Passo::escrever, caminho, [&] { return real().escrever(caminho, bytes); });
     }

@@ -150,7 +150,8 @@ class SistemaQueFalha : public SistemaFicha {
     }
     int escrever(int arquivo, std::string_view bytes) const override {
         if (!erro_escrever) return sistema_ficha_real().escrever(arquivo, bytes);
-        sistema_ficha_real().escrever(arquivo, bytes.substr(0, bytes.size() / 2));
+        // Half the page reaches the disk; the error below is the one reported.
+        (void)sistema_ficha_real().escrever(arquivo, bytes.substr(0, bytes.size() / 2));
         return erro_escrever;
     }
     int fechar(int arquivo) const override {
