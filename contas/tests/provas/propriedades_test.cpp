@@ -1,4 +1,4 @@
-// procurar_provas against the plain search of provas_referencia.hpp, on random
+// procurar_provas against the plain search of provas/referencia.hpp, on random
 // folder trees of e-mails, mailboxes and text files full of the traps of the
 // search (terms in every case and split across encoded words, characters whose
 // lower case is ASCII, final sigma, mailbox cuts, ill-formed bytes, CR LF),
