@@ -72,7 +72,9 @@ TEST(ArquivoProvas, AchadosDeUmArquivoPorForma) {
         for (const Achado& a : *r) {
             vistos.push_back(descrever(a));
             EXPECT_EQ(a.caminho, caminho);
-            if (c.forma == FormaArquivo::texto) EXPECT_EQ(a.tipo, TipoAchado::arquivo);
+            if (c.forma == FormaArquivo::texto) {
+                EXPECT_EQ(a.tipo, TipoAchado::arquivo);
+            }
         }
         EXPECT_EQ(vistos, c.esperado);
     }
