@@ -9,14 +9,14 @@ deps:
 	@bash tools/instalar.sh
 
 build: deps
-	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_PROGRAMA=ON
 	cmake --build build -j $(JOBS)
 
 # Second build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the fuzz targets.
 build-san: deps
 	CC=clang CXX=clang++ cmake -S . -B build-san $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
-	  -DTAVREL_SANITIZE=ON -DTAVREL_FUZZ=ON
+	  -DTAVREL_SANITIZE=ON -DTAVREL_FUZZ=ON -DTAVREL_PROGRAMA=ON
 	cmake --build build-san -j $(JOBS)
 
 test: build build-san
