@@ -45,8 +45,9 @@ void abrir(Servicos& s, Chamada c) {
 void abrir_link(Servicos& s, Chamada c) {
     auto url = argumentos(c).texto("url");
     if (!url) return recusar_texto(c, url.error());
-    if (!contas::link_permitido(*url, s.site, contas::provedores_atuais())) {
-        return recusar_texto(c, contas::texto_atual(CHAVE_LINK_NAO_OFICIAL));
+    const contas::CodigoIdioma idioma = contas::idioma_atual();
+    if (!contas::link_permitido(*url, s.site, contas::provedores_do_idioma(idioma))) {
+        return recusar_texto(c, contas::texto(idioma, CHAVE_LINK_NAO_OFICIAL));
     }
     abrir_e_responder(s, c, *url);
 }

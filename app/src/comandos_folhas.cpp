@@ -1,7 +1,9 @@
 // The two sheet commands: the file is written while the vault lock is held,
 // and every refusal is a text in the current language or the system's text.
+// The language is read once per command, for the page and its refusals alike.
 #include "comandos.hpp"
 #include "contas/ficha/gravacao.hpp"
+#include "contas/idioma/idioma.hpp"
 #include "contas/provas/achado.hpp"
 #include "respostas.hpp"
 
@@ -18,7 +20,8 @@ void ficha_gravar(Servicos& s, Chamada c) {
     auto provas = contas::ler_provas(args);
     if (!provas) return recusar_texto(c, provas.error());
 
-    auto r = contas::gravar_ficha(s.estado, *id, *com_segredos, *destino, *provas);
+    auto r = contas::gravar_ficha(s.estado, contas::idioma_atual(), *id, *com_segredos, *destino,
+                                  *provas);
     if (!r) return recusar_texto(c, r.error());
     resolver_texto(c, *r);
 }
@@ -27,7 +30,7 @@ void folha_gravar(Servicos& s, Chamada c) {
     auto destino = argumentos(c).texto("destino");
     if (!destino) return recusar_texto(c, destino.error());
 
-    auto r = contas::gravar_folha(s.estado, *destino);
+    auto r = contas::gravar_folha(s.estado, contas::idioma_atual(), *destino);
     if (!r) return recusar_texto(c, r.error());
     resolver_texto(c, *r);
 }

@@ -11,6 +11,7 @@
 #include "contas/cofre/tarefas.hpp"
 #include "contas/cofre/vista.hpp"
 #include "contas/comum/memoria_segura.hpp"
+#include "contas/idioma/idioma.hpp"
 #include "contas/json/escrita.hpp"
 #include "contas/provas/tarefa.hpp"
 #include "respostas.hpp"
@@ -100,7 +101,9 @@ void cofre_trocar_senha(Servicos& s, Chamada chamada) {
 
 void buscar_provas(Servicos& s, Chamada chamada) {
     auto c = std::make_shared<Chamada>(std::move(chamada));
-    auto trabalho = [c, cancelada = s.estado.busca_cancelada, eventos = &s.eventos] {
+    // The findings are named in the language of the moment the search was asked for.
+    auto trabalho = [c, idioma = contas::idioma_atual(), cancelada = s.estado.busca_cancelada,
+                     eventos = &s.eventos] {
         auto args = argumentos(*c);
         auto pastas = args.lista_textos("pastas");
         if (!pastas) return recusar_texto(*c, pastas.error());
@@ -112,8 +115,8 @@ void buscar_provas(Servicos& s, Chamada chamada) {
             eventos->emitir(nome, std::string(carga));
             return true;
         };
-        auto r =
-            contas::tarefa_buscar_provas(emitir, std::move(*pastas), std::move(*termos), cancelada);
+        auto r = contas::tarefa_buscar_provas(emitir, std::move(*pastas), std::move(*termos),
+                                              idioma, cancelada);
         std::string json;
         contas::json::Escritor e(json);
         if (!r) {

@@ -58,7 +58,7 @@ void sobre(Servicos& s, Chamada c) {
 }
 
 void dados(Servicos&, Chamada c) {
-    c.resolver.aceitar(contas::dados());
+    c.resolver.aceitar(contas::dados(contas::idioma_atual()));
 }
 
 void definir_idioma(Servicos&, Chamada c) {

@@ -57,7 +57,8 @@ double rodar_nossa(const fs::path& raiz, const std::vector<std::string>& termos,
     const std::vector<fs::path> pastas = {raiz};
     std::atomic<bool> cancelada{false};
     const auto t0 = Relogio::now();
-    auto r = contas::procurar_provas(pastas, termos, cancelada, [](contas::ProgressoBusca) {});
+    auto r = contas::procurar_provas(pastas, termos, contas::IDIOMA_PADRAO, cancelada,
+                                     [](contas::ProgressoBusca) {});
     const double t = segundos_desde(t0);
     if (c && r) {
         for (const auto& a : r->achados) c->arquivos.insert(a.caminho);

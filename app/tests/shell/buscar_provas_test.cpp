@@ -82,6 +82,20 @@ TEST_F(BuscarProvas, PastaComNulEPassadaAdianteEContada) {
     }
 }
 
+// The command hands the search the language in force when it was asked.
+TEST_F(BuscarProvas, MensagemSemAssuntoNoIdiomaAtual) {
+    const fs::path pasta = pasta_temporaria() / "caixa";
+    fs::create_directories(pasta);
+    std::ofstream(pasta / "c.mbox") << "From x\nFrom: a@example.org\n\n" << TERMO << "\n";
+    for (const auto& [idioma, nome] : {std::pair{"de", "c.mbox \u203A (kein Betreff)"},
+                                       std::pair{"pt-BR", "c.mbox \u203A (sem assunto)"}}) {
+        chamar("definir_idioma", "{\"codigo\":" + texto_json(idioma) + "}");
+        Resposta r = chamar("buscar_provas", pedido({pasta.string()}, {TERMO}));
+        ASSERT_TRUE(r.ok()) << r.json;
+        EXPECT_NE(r.json.find("\"nome\":" + texto_json(nome)), std::string::npos) << r.json;
+    }
+}
+
 TEST_F(BuscarProvas, CancelarAntesDaBuscaNaoAPara) {
     chamar("cancelar");
     Resposta r = chamar("buscar_provas", pedido({PROVAS}, {TERMO}));

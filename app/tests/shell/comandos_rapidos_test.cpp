@@ -77,7 +77,7 @@ TEST_F(ComandosRapidos, AbrirLinkSoOSiteEOsLinksDoCatalogo) {
     const std::string site(site_produto());
     ASSERT_EQ(site, TAVREL_SITE);
     std::string link;
-    for (const auto& p : contas::provedores_atuais()) {
+    for (const auto& p : contas::provedores_do_idioma("en")) {
         for (const auto& [tipo, endereco] : p.links) {
             if (link.empty() && !endereco.ends_with("/")) link = endereco;
         }

@@ -41,12 +41,9 @@ std::string escrever_dados(std::span<const Provedor> provedores, std::span<const
     return saida;
 }
 
-std::string dados() {
-    // The language is read once per list, never held across them.
-    const std::vector<Provedor>& provedores = provedores_do_idioma(idioma_atual());
-    const std::vector<CampoFicha>& campos = campos_do_idioma(idioma_atual());
-    const std::vector<ItemCheckup>& itens = itens_do_idioma(idioma_atual());
-    return escrever_dados(provedores, campos, itens);
+std::string dados(CodigoIdioma idioma) {
+    return escrever_dados(provedores_do_idioma(idioma), campos_do_idioma(idioma),
+                          itens_do_idioma(idioma));
 }
 
 }  // namespace contas

@@ -65,8 +65,4 @@ const std::vector<Provedor>& provedores_do_idioma(std::string_view idioma) {
     return interno::do_idioma(mapa, normalizar_idioma(idioma));
 }
 
-const std::vector<Provedor>& provedores_atuais() {
-    return provedores_do_idioma(idioma_atual());
-}
-
 }  // namespace contas

@@ -68,12 +68,13 @@ struct Pagina {
 // end of the write, so no command changes them while their page goes to disk.
 template <class Montar>
 [[nodiscard]] tl::expected<std::string, std::string> gravar_do_cofre(const Estado& estado,
+                                                                     CodigoIdioma idioma,
                                                                      std::string_view destino,
                                                                      Montar montar) {
     auto guarda = travar_cofre_aberto(estado.cofre_aberto);
     if (!guarda) {
         if (guarda.error().caso == CasoErroCofre::nao_existe) {
-            return tl::unexpected(texto_atual(CHAVE_TRANCADO));
+            return tl::unexpected(texto(idioma, CHAVE_TRANCADO));
         }
         return tl::unexpected(std::move(guarda.error().mensagem));
     }
@@ -115,34 +116,38 @@ tl::expected<fs::path, std::error_code> gravar_html(std::string_view destino, st
     return tl::unexpected(erro_sistema(EEXIST));
 }
 
-tl::expected<std::string, std::string> gravar_ficha(const Estado& estado, std::string_view id,
-                                                    bool com_segredos, std::string_view destino,
+tl::expected<std::string, std::string> gravar_ficha(const Estado& estado, CodigoIdioma idioma,
+                                                    std::string_view id, bool com_segredos,
+                                                    std::string_view destino,
                                                     std::span<const Achado> provas,
                                                     std::chrono::year_month_day hoje) {
     return gravar_do_cofre(
-        estado, destino,
+        estado, idioma, destino,
         [&](const std::vector<Conta>& contas) -> tl::expected<Pagina, std::string> {
             auto conta = std::find_if(contas.begin(), contas.end(),
                                       [&](const Conta& c) { return c.id == id; });
-            if (conta == contas.end()) return tl::unexpected(texto_atual(CHAVE_NAO_ENCONTRADA));
-            std::string html = montar_ficha(*conta, com_segredos, provas, hoje);
-            return Pagina{texto_atual(CHAVE_ARQUIVO_FICHA, {{"conta", conta->apelido}}),
+            if (conta == contas.end()) {
+                return tl::unexpected(texto(idioma, CHAVE_NAO_ENCONTRADA));
+            }
+            std::string html = montar_ficha(idioma, *conta, com_segredos, provas, hoje);
+            return Pagina{texto(idioma, CHAVE_ARQUIVO_FICHA, {{"conta", conta->apelido}}),
                           std::move(html)};
         });
 }
 
-tl::expected<std::string, std::string> gravar_folha(const Estado& estado, std::string_view destino,
+tl::expected<std::string, std::string> gravar_folha(const Estado& estado, CodigoIdioma idioma,
+                                                    std::string_view destino,
                                                     std::chrono::year_month_day hoje) {
     return gravar_do_cofre(
-        estado, destino,
+        estado, idioma, destino,
         [&](const std::vector<Conta>& contas) -> tl::expected<Pagina, std::string> {
-            std::string base = nome_arquivo_folha();
-            return Pagina{std::move(base), montar_folha(contas, hoje)};
+            std::string base = nome_arquivo_folha(idioma);
+            return Pagina{std::move(base), montar_folha(idioma, contas, hoje)};
         });
 }
 
-std::string nome_arquivo_folha() {
-    return texto_atual(CHAVE_ARQUIVO_FOLHA);
+std::string nome_arquivo_folha(CodigoIdioma idioma) {
+    return texto(idioma, CHAVE_ARQUIVO_FOLHA);
 }
 
 }  // namespace contas

@@ -62,11 +62,10 @@ std::optional<unsigned> ler_numero(std::string_view texto, std::size_t& pos, std
 
 }  // namespace
 
-std::string cabecalho_html(std::string_view titulo) {
-    std::string_view codigo = idioma_atual();
-    std::string_view direcao = codigo == "ar" ? "rtl" : "ltr";
+std::string cabecalho_html(CodigoIdioma idioma, std::string_view titulo) {
+    std::string_view direcao = idioma == "ar" ? "rtl" : "ltr";
     std::string html = "<!doctype html><html lang=\"";
-    html += codigo;
+    html += idioma;
     html += "\" dir=\"";
     html += direcao;
     html +=
@@ -111,12 +110,13 @@ std::string valor_html(std::string_view texto) {
     return html;
 }
 
-std::string frase_html(std::string_view chave, const ArgumentosFrase& argumentos,
+std::string frase_html(CodigoIdioma idioma, std::string_view chave,
+                       const ArgumentosFrase& argumentos,
                        const std::map<std::string, std::string>& valores) {
     ArgumentosFrase todos = argumentos;
     std::size_t indice = 0;
     for (const auto& [nome, valor] : valores) todos.insert_or_assign(nome, marca(indice++));
-    const std::string frase = escapar_html(texto_atual(chave, todos));
+    const std::string frase = escapar_html(texto(idioma, chave, todos));
     // One pass, so that a value holding a stand-in is never replaced in turn.
     std::vector<std::string> marcas;
     for (std::size_t i = 0; i < valores.size(); ++i) marcas.push_back(marca(i));
@@ -138,8 +138,8 @@ std::string frase_html(std::string_view chave, const ArgumentosFrase& argumentos
     return html;
 }
 
-std::string formatar_data_idioma(std::chrono::year_month_day data) {
-    FormatoData formato = formato_do_idioma(idioma_atual());
+std::string formatar_data_idioma(CodigoIdioma idioma, std::chrono::year_month_day data) {
+    FormatoData formato = formato_do_idioma(idioma);
     std::string ano = ano_quatro_digitos(static_cast<int>(data.year()));
     std::string mes = dois_digitos(static_cast<unsigned>(data.month()));
     std::string dia = dois_digitos(static_cast<unsigned>(data.day()));
@@ -178,17 +178,17 @@ std::chrono::year_month_day hoje_local() {
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-const Provedor* servico_da_conta(const Conta& conta) {
-    for (const Provedor& p : provedores_do_idioma(idioma_atual())) {
+const Provedor* servico_da_conta(CodigoIdioma idioma, const Conta& conta) {
+    for (const Provedor& p : provedores_do_idioma(idioma)) {
         if (p.id == conta.provedor) return &p;
     }
     return nullptr;
 }
 
-std::string nome_do_servico(const Conta& conta) {
-    if (const Provedor* servico = servico_da_conta(conta)) return servico->nome;
+std::string nome_do_servico(CodigoIdioma idioma, const Conta& conta) {
+    if (const Provedor* servico = servico_da_conta(idioma, conta)) return servico->nome;
     if (conta.nome_servico) return *conta.nome_servico;
-    return texto_atual(CHAVE_OUTRO_SERVICO);
+    return texto(idioma, CHAVE_OUTRO_SERVICO);
 }
 
 std::string lista_passos_html(std::string_view titulo, std::span<const std::string> passos) {

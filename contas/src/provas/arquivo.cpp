@@ -29,8 +29,9 @@ bool tem(const std::vector<Lugar>& lugares, Marca marca) {
 
 }  // namespace
 
-LeitorDeArquivos::LeitorDeArquivos(std::span<const std::string> termos)
+LeitorDeArquivos::LeitorDeArquivos(std::span<const std::string> termos, CodigoIdioma idioma)
     : termos_(termos),
+      idioma_(idioma),
       texto_(termos, false, false),
       mensagem_(termos, true, false),
       caixa_(termos, true, true),
@@ -113,7 +114,7 @@ tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::da_caixa(
         auto a = analisar_mensagem(caminho, como_texto(*parte, decodificado), termos_, ind);
         if (!a) return;
         a->nome.append(SEPARADOR_NOME);
-        a->nome.append(a->assunto ? *a->assunto : texto_atual(CHAVE_SEM_ASSUNTO));
+        a->nome.append(a->assunto ? *a->assunto : texto(idioma_, CHAVE_SEM_ASSUNTO));
         achados.push_back(std::move(*a));
     };
 

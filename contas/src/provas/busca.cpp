@@ -36,14 +36,14 @@ std::optional<FormaArquivo> forma_do_arquivo(std::string_view nome) {
 
 tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
     std::span<const std::filesystem::path> pastas, std::span<const std::string> termos,
-    const std::atomic<bool>& cancelada, const CallbackProgresso& progresso,
+    CodigoIdioma idioma, const std::atomic<bool>& cancelada, const CallbackProgresso& progresso,
     const AmbienteBusca& ambiente) {
     const std::vector<std::string> lista = preparar_termos(termos);
     if (lista.empty()) return tl::unexpected(ErroBusca::sem_termos);
     if (pastas.empty()) return tl::unexpected(ErroBusca::sem_pastas);
 
     const SistemaBusca& sistema = *ambiente.sistema;
-    LeitorDeArquivos leitor(lista);
+    LeitorDeArquivos leitor(lista, idioma);
     ResultadoBusca r;
     for (const std::filesystem::path& pasta : pastas) {
         Percurso percurso(sistema, pasta.native());

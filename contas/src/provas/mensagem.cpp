@@ -1,6 +1,6 @@
 #include "contas/provas/mensagem.hpp"
 
-#include "contas/catalogo/traducoes.hpp"
+#include "contas/catalogo/provedores.hpp"
 #include "contas/comum/utf8.hpp"
 #include "contas/provas/cabecalho.hpp"
 #include "contas/provas/data.hpp"
@@ -112,7 +112,7 @@ bool dominio_de(std::string_view dominio, std::string_view base) {
 }
 
 std::optional<std::string> provedor_do_dominio(std::string_view dominio) {
-    for (const Provedor& p : provedores_do_idioma(idioma_atual()))
+    for (const Provedor& p : CATALOGO().provedores)
         for (const std::string& d : p.dominios)
             if (dominio_de(dominio, d)) return p.id;
     for (const auto& [id, d] : DOMINIOS_EXTRAS)

@@ -27,13 +27,13 @@ void emitir_progresso(EmissorProgresso& emissor, ProgressoBusca progresso) {
 
 tl::expected<SaidaBusca, ErroBusca> tarefa_buscar_provas(
     EmitirEvento aplicacao, std::vector<std::string> pastas, std::vector<std::string> termos,
-    std::shared_ptr<const std::atomic<bool>> cancelada, RelogioMonotonico relogio,
-    const AmbienteBusca& ambiente) {
+    CodigoIdioma idioma, std::shared_ptr<const std::atomic<bool>> cancelada,
+    RelogioMonotonico relogio, const AmbienteBusca& ambiente) {
     std::vector<std::filesystem::path> caminhos(pastas.begin(), pastas.end());
     pastas = {};
     EmissorProgresso emissor(std::move(aplicacao), std::move(relogio));
     auto resultado = procurar_provas(
-        caminhos, termos, *cancelada,
+        caminhos, termos, idioma, *cancelada,
         [&emissor](ProgressoBusca p) { emitir_progresso(emissor, std::move(p)); }, ambiente);
     if (!resultado) return tl::unexpected(resultado.error());
     const std::uint64_t total = resultado->achados.size();

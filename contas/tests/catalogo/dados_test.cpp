@@ -12,18 +12,6 @@
 namespace contas {
 namespace {
 
-// Switches the current language for one test and puts the previous one back.
-class IdiomaDoTeste {
-  public:
-    explicit IdiomaDoTeste(std::string_view codigo) : antes_(idioma_atual()) {
-        definir_idioma_atual(codigo);
-    }
-    ~IdiomaDoTeste() { definir_idioma_atual(antes_); }
-
-  private:
-    CodigoIdioma antes_;
-};
-
 // White space between tokens, not inside strings.
 bool tem_espaco_fora_de_textos(std::string_view t) {
     bool em_texto = false;
@@ -50,8 +38,7 @@ std::vector<std::string> nomes(const json::Valor& objeto) {
 }
 
 TEST(Dados, PortuguesComecaComoAsTelasEsperam) {
-    IdiomaDoTeste idioma("pt-BR");
-    std::string d = dados();
+    std::string d = dados("pt-BR");
     EXPECT_TRUE(d.starts_with(
         R"({"provedores":[{"id":"google","nome":"Google","inclui":"Gmail, YouTube, Google Fotos, Android","categoria":"email","dominios":[)"))
         << d.substr(0, 200);
@@ -79,8 +66,7 @@ TEST(Dados, PortuguesComecaComoAsTelasEsperam) {
 }
 
 TEST(Dados, ServicosVoltamIguaisAosDoIdiomaELinksEmOrdem) {
-    IdiomaDoTeste idioma("pt-BR");
-    auto v = json::ler(dados());
+    auto v = json::ler(dados("pt-BR"));
     ASSERT_TRUE(v.has_value()) << v.error().texto();
     const json::Valor& lista = *v->membro("provedores");
     std::vector<Provedor> lidos;
@@ -100,15 +86,8 @@ TEST(Dados, ServicosVoltamIguaisAosDoIdiomaELinksEmOrdem) {
 }
 
 TEST(Dados, InglesMudaSoOsTextos) {
-    std::string pt, en;
-    {
-        IdiomaDoTeste idioma("pt-BR");
-        pt = dados();
-    }
-    {
-        IdiomaDoTeste idioma("en");
-        en = dados();
-    }
+    const std::string pt = dados("pt-BR");
+    const std::string en = dados("en");
     auto vp = json::ler(pt);
     auto ve = json::ler(en);
     ASSERT_TRUE(vp && ve);

@@ -374,15 +374,6 @@ TEST(ProvedoresIdioma, NormalizaOIdiomaEDevolveSempreAMesmaLista) {
     EXPECT_EQ(&PROVEDORES_POR_IDIOMA().at("pt-BR"), pt_br);
 }
 
-TEST(ProvedoresIdioma, AtuaisSegueOIdiomaAtual) {
-    CodigoIdioma antes = idioma_atual();
-    definir_idioma_atual("en");
-    EXPECT_EQ(&provedores_atuais(), &provedores_do_idioma("en"));
-    definir_idioma_atual("pt-BR");
-    EXPECT_EQ(&provedores_atuais(), &provedores_do_idioma("pt-BR"));
-    definir_idioma_atual(antes);
-}
-
 // Google's English texts are the model every other service's texts follow.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> GOOGLE_EN{{
     {"prov-google-inclui", "Gmail, YouTube, Google Photos, Android"},

@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers for the sheets: the current language for one test, a scratch
-// folder, whole-file reading and golden pages.
+// Test helpers for the sheets: a scratch folder, whole-file reading and golden
+// pages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,20 +12,6 @@
 #include "contas/idioma/idioma.hpp"
 
 namespace contas::teste_ficha {
-
-// The sheets read the process-wide language: set it for one test, then put back.
-class IdiomaDoTeste {
-  public:
-    explicit IdiomaDoTeste(std::string_view codigo) : antes_(idioma_atual()) {
-        definir_idioma_atual(codigo);
-    }
-    IdiomaDoTeste(const IdiomaDoTeste&) = delete;
-    IdiomaDoTeste& operator=(const IdiomaDoTeste&) = delete;
-    ~IdiomaDoTeste() { definir_idioma_atual(antes_); }
-
-  private:
-    CodigoIdioma antes_;
-};
 
 using teste::PastaTemporaria;
 

@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono;
 using teste_ficha::conferir_dourado;
-using teste_ficha::IdiomaDoTeste;
 
 constexpr year_month_day DIA = 2026y / October / 29;
 
@@ -63,18 +62,18 @@ std::vector<Conta> contas_para_o_arabe() {
 
 TEST(FichaEmergencia, PaginasDouradas) {
     for (std::string_view idioma_codigo : {"pt-BR", "en"}) {
-        IdiomaDoTeste idioma(idioma_codigo);
+        const CodigoIdioma idioma = idioma_codigo;
         conferir_dourado("folha_" + std::string(idioma_codigo) + ".html",
-                         montar_folha(contas_variadas(), DIA));
+                         montar_folha(idioma, contas_variadas(), DIA));
     }
-    IdiomaDoTeste idioma("ar");
-    conferir_dourado("folha_ar.html", montar_folha(contas_para_o_arabe(), DIA));
+    const CodigoIdioma idioma = "ar";
+    conferir_dourado("folha_ar.html", montar_folha(idioma, contas_para_o_arabe(), DIA));
 }
 
 TEST(FichaEmergencia, SemContas) {
-    IdiomaDoTeste idioma("pt-BR");
-    EXPECT_EQ(montar_folha({}, DIA),
-              cabecalho_html("Folha de emergência") +
+    const CodigoIdioma idioma = "pt-BR";
+    EXPECT_EQ(montar_folha(idioma, {}, DIA),
+              cabecalho_html(idioma, "Folha de emergência") +
                   "<h1>Folha de emergência</h1><p class=\"sub\">Gerada em 29/10/2026 pelo Tavrel "
                   "Account Recovery</p><div class=\"aviso\">Imprima, guarde num lugar seguro "
                   "(longe do computador e do celular) e apague este arquivo. Cada código de "
@@ -82,8 +81,8 @@ TEST(FichaEmergencia, SemContas) {
 }
 
 TEST(FichaEmergencia, BlocoDeCadaConta) {
-    IdiomaDoTeste idioma("en");
-    const std::string pagina = montar_folha(contas_variadas(), DIA);
+    const CodigoIdioma idioma = "en";
+    const std::string pagina = montar_folha(idioma, contas_variadas(), DIA);
     // Secrets in full, trimmed, inner line breaks kept; values outside the six never.
     EXPECT_NE(
         pagina.find("<dt>Backup codes</dt><dd class=\"mono\"><bdi>1111 2222\n3333 4444</bdi></dd>"),
@@ -118,8 +117,8 @@ TEST(FichaEmergencia, BlocoDeCadaConta) {
 }
 
 TEST(FichaEmergencia, EmArabeDaDireitaParaAEsquerdaEEscapadoUmaVez) {
-    IdiomaDoTeste idioma("ar");
-    const std::string pagina = montar_folha(contas_variadas(), DIA);
+    const CodigoIdioma idioma = "ar";
+    const std::string pagina = montar_folha(idioma, contas_variadas(), DIA);
     EXPECT_TRUE(pagina.starts_with("<!doctype html><html lang=\"ar\" dir=\"rtl\"><head>"));
     EXPECT_NE(pagina.find("Pessoal &amp; &lt;casa&gt;"), std::string::npos);
     EXPECT_NE(pagina.find("Banco &lt;Local&gt;"), std::string::npos);

@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
 using namespace std::string_literals;
-using teste_ficha::IdiomaDoTeste;
 using teste_ficha::ler_arquivo;
 using teste_ficha::PastaTemporaria;
 
@@ -201,13 +200,13 @@ TEST(FichaArquivo, NumeracaoParaDepoisDoUltimoCandidato) {
     EXPECT_EQ(sistema.ultimo, pasta / "Folha (9999).html");
 }
 
-TEST(FichaArquivo, NomeDaFolhaNoIdiomaAtual) {
+TEST(FichaArquivo, NomeDaFolhaNoIdiomaPedido) {
     {
-        IdiomaDoTeste idioma("pt-BR");
-        EXPECT_EQ(nome_arquivo_folha(), "Folha de emergência");
+        const CodigoIdioma idioma = "pt-BR";
+        EXPECT_EQ(nome_arquivo_folha(idioma), "Folha de emergência");
     }
-    IdiomaDoTeste idioma("en");
-    EXPECT_EQ(nome_arquivo_folha(), "Emergency sheet");
+    const CodigoIdioma idioma = "en";
+    EXPECT_EQ(nome_arquivo_folha(idioma), "Emergency sheet");
 }
 
 // --- gravar_ficha ---
@@ -231,7 +230,7 @@ void abrir_cofre(Estado& estado, std::vector<Conta> contas) {
 }
 
 TEST(FichaArquivo, GravarFichaEscreveAContaPedida) {
-    IdiomaDoTeste idioma("pt-BR");
+    const CodigoIdioma idioma = "pt-BR";
     PastaTemporaria pasta;
     Estado estado;
     std::vector<Conta> contas = {conta_de_teste("a1", "Pessoal"),
@@ -240,13 +239,13 @@ TEST(FichaArquivo, GravarFichaEscreveAContaPedida) {
     const std::vector<Achado> provas = {
         Achado{"/m/a.eml", "a.eml", TipoAchado::recibo, {}, {}, {}, "2024-03-05", "ana", "..."}};
 
-    auto caminho = gravar_ficha(estado, "b2", true, pasta.caminho().string(), provas, DIA);
+    auto caminho = gravar_ficha(estado, idioma, "b2", true, pasta.caminho().string(), provas, DIA);
     ASSERT_TRUE(caminho) << caminho.error();
     EXPECT_EQ(*caminho, (pasta / "Ficha de recuperação - Trabalho-2.html").string());
-    EXPECT_EQ(ler_arquivo(*caminho), montar_ficha(contas[1], true, provas, DIA));
+    EXPECT_EQ(ler_arquivo(*caminho), montar_ficha(idioma, contas[1], true, provas, DIA));
 
     // The same account again: a second file, numbered.
-    auto segundo = gravar_ficha(estado, "b2", false, pasta.caminho().string(), {}, DIA);
+    auto segundo = gravar_ficha(estado, idioma, "b2", false, pasta.caminho().string(), {}, DIA);
     ASSERT_TRUE(segundo);
     EXPECT_EQ(*segundo, (pasta / "Ficha de recuperação - Trabalho-2 (2).html").string());
     EXPECT_EQ(ler_arquivo(*segundo).find("segredo-velho"), std::string::npos);
@@ -258,34 +257,34 @@ TEST(FichaArquivo, GravarFichaEscreveAContaPedida) {
 }
 
 TEST(FichaArquivo, GravarFolhaEscreveTodasAsContasOuDizQueOCofreEstaTrancado) {
-    IdiomaDoTeste idioma("pt-BR");
+    const CodigoIdioma idioma = "pt-BR";
     PastaTemporaria pasta;
     Estado estado;
-    auto fechado = gravar_folha(estado, pasta.caminho().string(), DIA);
+    auto fechado = gravar_folha(estado, idioma, pasta.caminho().string(), DIA);
     ASSERT_FALSE(fechado);
     EXPECT_EQ(fechado.error(), "O cofre está trancado.");
     EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
 
     std::vector<Conta> contas = {conta_de_teste("a1", "Pessoal"), conta_de_teste("b2", "Trabalho")};
     abrir_cofre(estado, contas);
-    auto caminho = gravar_folha(estado, pasta.caminho().string(), DIA);
+    auto caminho = gravar_folha(estado, idioma, pasta.caminho().string(), DIA);
     ASSERT_TRUE(caminho) << caminho.error();
     EXPECT_EQ(*caminho, (pasta / "Folha de emergência.html").string());
-    EXPECT_EQ(ler_arquivo(*caminho), montar_folha(contas, DIA));
+    EXPECT_EQ(ler_arquivo(*caminho), montar_folha(idioma, contas, DIA));
 }
 
 TEST(FichaArquivo, GravarFichaMostraOCaminhoComoTextoValido) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     PastaTemporaria pasta;
     Estado estado;
     abrir_cofre(estado, {conta_de_teste("a1", "caf\xe9")});
-    auto caminho = gravar_ficha(estado, "a1", false, pasta.caminho().string(), {}, DIA);
+    auto caminho = gravar_ficha(estado, idioma, "a1", false, pasta.caminho().string(), {}, DIA);
     ASSERT_TRUE(caminho);
     EXPECT_EQ(*caminho, (pasta / "Recovery sheet - caf\uFFFD.html").string());
     EXPECT_EQ(nomes_em(pasta.caminho()), std::set<std::string>{"Recovery sheet - caf\xe9.html"});
 }
 
-TEST(FichaArquivo, GravarFichaSemCofreOuSemAContaNoIdiomaAtual) {
+TEST(FichaArquivo, GravarFichaSemCofreOuSemAContaNoIdiomaPedido) {
     struct Caso {
         std::string_view idioma;
         bool aberto;
@@ -299,11 +298,11 @@ TEST(FichaArquivo, GravarFichaSemCofreOuSemAContaNoIdiomaAtual) {
         {"en", true, "A1", "That account is not in the vault."},
     };
     for (const auto& c : casos) {
-        IdiomaDoTeste idioma(c.idioma);
+        const CodigoIdioma idioma = c.idioma;
         PastaTemporaria pasta;
         Estado estado;
         if (c.aberto) abrir_cofre(estado, {conta_de_teste("a1", "Pessoal")});
-        auto caminho = gravar_ficha(estado, c.id, false, (pasta / "sub").string(), {}, DIA);
+        auto caminho = gravar_ficha(estado, idioma, c.id, false, (pasta / "sub").string(), {}, DIA);
         ASSERT_FALSE(caminho);
         EXPECT_EQ(caminho.error(), c.esperado);
         EXPECT_TRUE(nomes_em(pasta.caminho()).empty());  // nothing written, not even the folder
@@ -315,7 +314,7 @@ TEST(FichaArquivo, GravarFichaComATravaEnvenenada) {
     Estado estado;
     abrir_cofre(estado, {conta_de_teste("a1", "Pessoal")});
     estado.cofre_aberto->envenenar();
-    auto caminho = gravar_ficha(estado, "a1", false, pasta.caminho().string(), {}, DIA);
+    auto caminho = gravar_ficha(estado, "pt-BR", "a1", false, pasta.caminho().string(), {}, DIA);
     ASSERT_FALSE(caminho);
     EXPECT_EQ(caminho.error(), "poisoned lock: another task failed inside");
     EXPECT_TRUE(nomes_em(pasta.caminho()).empty());
@@ -325,12 +324,13 @@ TEST(FichaArquivo, GravarFichaComATravaEnvenenada) {
 }
 
 TEST(FichaArquivo, GravarFichaDevolveOTextoDoSistema) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     PastaTemporaria pasta;
     std::ofstream(pasta / "arquivo.txt") << "x";
     Estado estado;
     abrir_cofre(estado, {conta_de_teste("a1", "Pessoal")});
-    auto caminho = gravar_ficha(estado, "a1", false, (pasta / "arquivo.txt").string(), {}, DIA);
+    auto caminho =
+        gravar_ficha(estado, idioma, "a1", false, (pasta / "arquivo.txt").string(), {}, DIA);
     ASSERT_FALSE(caminho);
     EXPECT_EQ(caminho.error(), std::string(std::strerror(EEXIST)) + " (os error 17)");
 }

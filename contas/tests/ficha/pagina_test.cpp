@@ -11,7 +11,6 @@ namespace contas {
 namespace {
 
 using namespace std::chrono;
-using teste_ficha::IdiomaDoTeste;
 
 TEST(FichaPagina, EscaparHtmlTrocaOsQuatroCaracteresUmaVez) {
     struct Caso {
@@ -37,8 +36,8 @@ TEST(FichaPagina, EstiloTemSetecentosEQuarentaECaracteresNumaLinha) {
 }
 
 TEST(FichaPagina, CabecalhoCompletoEmPortugues) {
-    IdiomaDoTeste idioma("pt-BR");
-    EXPECT_EQ(cabecalho_html("Ficha & \"Conta\""),
+    const CodigoIdioma idioma = "pt-BR";
+    EXPECT_EQ(cabecalho_html(idioma, "Ficha & \"Conta\""),
               "<!doctype html><html lang=\"pt-BR\" dir=\"ltr\"><head><meta charset=\"utf-8\">"
               "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
               "<title>Ficha &amp; &quot;Conta&quot;</title><style>" +
@@ -52,8 +51,8 @@ TEST(FichaPagina, CabecalhoDaDirecaoPorIdioma) {
     for (const Caso& c : {Caso{"ar", "<html lang=\"ar\" dir=\"rtl\">"},
                           Caso{"ja", "<html lang=\"ja\" dir=\"ltr\">"},
                           Caso{"en", "<html lang=\"en\" dir=\"ltr\">"}}) {
-        IdiomaDoTeste idioma(c.idioma);
-        EXPECT_NE(cabecalho_html("x").find(c.abertura), std::string::npos) << c.idioma;
+        const CodigoIdioma idioma = c.idioma;
+        EXPECT_NE(cabecalho_html(idioma, "x").find(c.abertura), std::string::npos) << c.idioma;
     }
 }
 
@@ -73,8 +72,8 @@ TEST(FichaPagina, DataNoFormatoDeCadaIdioma) {
         {"de", 12345y / May / 6, "06.05.12345"},
     };
     for (const auto& c : casos) {
-        IdiomaDoTeste idioma(c.idioma);
-        EXPECT_EQ(formatar_data_idioma(c.data), c.esperado) << c.idioma;
+        const CodigoIdioma idioma = c.idioma;
+        EXPECT_EQ(formatar_data_idioma(idioma, c.data), c.esperado) << c.idioma;
     }
 }
 
@@ -106,21 +105,21 @@ TEST(FichaPagina, LerDataIsoSoAceitaOTextoInteiro) {
 }
 
 TEST(FichaPagina, NomeDoServico) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     Conta conta;
     conta.provedor = "google";
     conta.nome_servico = "Meu e-mail";
-    EXPECT_EQ(nome_do_servico(conta), "Google");  // the catalogue's name wins
+    EXPECT_EQ(nome_do_servico(idioma, conta), "Google");  // the catalogue's name wins
 
     conta.provedor = "outro";
-    EXPECT_EQ(nome_do_servico(conta), "Meu e-mail");
+    EXPECT_EQ(nome_do_servico(idioma, conta), "Meu e-mail");
     conta.nome_servico = "";
-    EXPECT_EQ(nome_do_servico(conta), "");
+    EXPECT_EQ(nome_do_servico(idioma, conta), "");
     conta.nome_servico.reset();
-    EXPECT_EQ(nome_do_servico(conta), "Other service");
+    EXPECT_EQ(nome_do_servico(idioma, conta), "Other service");
 
     conta.provedor = "Google";  // ids are compared exactly
-    EXPECT_EQ(nome_do_servico(conta), "Other service");
+    EXPECT_EQ(nome_do_servico(idioma, conta), "Other service");
 }
 
 TEST(FichaPagina, ListaDePassos) {

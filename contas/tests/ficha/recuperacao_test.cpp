@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono;
 using teste_ficha::conferir_dourado;
-using teste_ficha::IdiomaDoTeste;
 
 constexpr year_month_day DIA = 2026y / March / 5;
 
@@ -88,7 +87,7 @@ std::string entre(const std::string& texto, std::string_view de, std::string_vie
 // phone numbers, codes, notes and findings in Latin script and digits. The
 // layout test in a browser reads this page.
 TEST(FichaRecuperacao, PaginaDouradaEmArabe) {
-    IdiomaDoTeste idioma("ar");
+    const CodigoIdioma idioma = "ar";
     Conta conta;
     conta.id = "0123456789abcdef";
     conta.provedor = "google";
@@ -113,7 +112,7 @@ TEST(FichaRecuperacao, PaginaDouradaEmArabe) {
          "ana@example.com",
          "..."},
     };
-    conferir_dourado("ficha_completa_ar.html", montar_ficha(conta, true, provas, DIA));
+    conferir_dourado("ficha_completa_ar.html", montar_ficha(idioma, conta, true, provas, DIA));
 }
 
 TEST(FichaRecuperacao, PaginasDouradas) {
@@ -126,17 +125,17 @@ TEST(FichaRecuperacao, PaginasDouradas) {
                           Caso{"en", true, "ficha_completa_en.html"},
                           Caso{"pt-BR", false, "ficha_simples_pt-BR.html"},
                           Caso{"en", false, "ficha_simples_en.html"}}) {
-        IdiomaDoTeste idioma(c.idioma);
+        const CodigoIdioma idioma = c.idioma;
         Conta conta = conta_completa();
         if (!c.completa) conta.notas = " \n\t";
         const auto provas = c.completa ? provas_variadas() : std::vector<Achado>{};
-        conferir_dourado(c.arquivo, montar_ficha(conta, c.completa, provas, DIA));
+        conferir_dourado(c.arquivo, montar_ficha(idioma, conta, c.completa, provas, DIA));
     }
 }
 
 TEST(FichaRecuperacao, SegredosSoAPedido) {
-    IdiomaDoTeste idioma("pt-BR");
-    const std::string sem = montar_ficha(conta_completa(), false, {}, DIA);
+    const CodigoIdioma idioma = "pt-BR";
+    const std::string sem = montar_ficha(idioma, conta_completa(), false, {}, DIA);
     EXPECT_EQ(sem.find("Verao2019"), std::string::npos);
     EXPECT_EQ(sem.find("1111 2222"), std::string::npos);
     EXPECT_NE(sem.find("<dt>Códigos de backup</dt><dd class=\"vazio\">anotado no cofre (não "
@@ -144,7 +143,7 @@ TEST(FichaRecuperacao, SegredosSoAPedido) {
               std::string::npos);
     EXPECT_EQ(sem.find("Esta ficha tem senhas antigas"), std::string::npos);
 
-    const std::string com = montar_ficha(conta_completa(), true, {}, DIA);
+    const std::string com = montar_ficha(idioma, conta_completa(), true, {}, DIA);
     EXPECT_NE(com.find("<dt>Senhas antigas de que você se lembra</dt><dd "
                        "class=\"mono\"><bdi>Verao2019!\nprimeira&lt;senha&gt;</bdi></dd>"),
               std::string::npos);
@@ -154,7 +153,7 @@ TEST(FichaRecuperacao, SegredosSoAPedido) {
 }
 
 TEST(FichaRecuperacao, CamposDoFormularioPrimeiroDepoisOsPreenchidos) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     Conta conta;
     conta.provedor = "linkedin";  // asks: identificador, email, telefone, documento
     conta.apelido = "Work";
@@ -162,7 +161,7 @@ TEST(FichaRecuperacao, CamposDoFormularioPrimeiroDepoisOsPreenchidos) {
                    {"email_recuperacao", " "},
                    {"data_criacao", "2012"},
                    {"identificador", "w@example.com"}};
-    const std::string dl = entre(montar_ficha(conta, false, {}, DIA), "<dl>", "</dl>");
+    const std::string dl = entre(montar_ficha(idioma, conta, false, {}, DIA), "<dl>", "</dl>");
     EXPECT_EQ(
         dl,
         "<dl><dt>Account email, phone number or username</dt><dd><bdi>w@example.com</bdi></dd>"
@@ -177,8 +176,8 @@ TEST(FichaRecuperacao, CamposDoFormularioPrimeiroDepoisOsPreenchidos) {
 }
 
 TEST(FichaRecuperacao, ServicoForaDoCatalogo) {
-    IdiomaDoTeste idioma("en");
-    const std::string pagina = montar_ficha(conta_sem_catalogo(), false, {}, DIA);
+    const CodigoIdioma idioma = "en";
+    const std::string pagina = montar_ficha(idioma, conta_sem_catalogo(), false, {}, DIA);
     EXPECT_NE(pagina.find("<title>Recovery sheet - Banco &lt;Local&gt;</title>"),
               std::string::npos);
     EXPECT_NE(pagina.find("<h1>Recovery sheet: <bdi>Banco &lt;Local&gt;</bdi></h1>"),
@@ -198,29 +197,29 @@ TEST(FichaRecuperacao, ServicoForaDoCatalogo) {
 }
 
 TEST(FichaRecuperacao, RotuloDaContaNoSubtitulo) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     Conta conta = conta_sem_catalogo();
-    EXPECT_NE(montar_ficha(conta, false, {}, DIA)
+    EXPECT_NE(montar_ficha(idioma, conta, false, {}, DIA)
                   .find("<p class=\"sub\"><bdi>Banco</bdi> · created on 03/05/2026 by Tavrel "
                         "Account Recovery "
                         "· links checked on 10/29/2026</p>"),
               std::string::npos);
     conta.ficha["identificador"] = " \u3000";
-    EXPECT_NE(
-        montar_ficha(conta, false, {}, DIA).find("<p class=\"sub\"><bdi>Banco</bdi> · created"),
-        std::string::npos);
+    EXPECT_NE(montar_ficha(idioma, conta, false, {}, DIA)
+                  .find("<p class=\"sub\"><bdi>Banco</bdi> · created"),
+              std::string::npos);
     conta.ficha["identificador"] = "\tb@example.com\n";
-    EXPECT_NE(montar_ficha(conta, false, {}, DIA)
+    EXPECT_NE(montar_ficha(idioma, conta, false, {}, DIA)
                   .find("<p class=\"sub\"><bdi>Banco (b@example.com)</bdi> · created"),
               std::string::npos);
 }
 
 TEST(FichaRecuperacao, LinksNaOrdemFixa) {
-    IdiomaDoTeste idioma("en");
+    const CodigoIdioma idioma = "en";
     Conta conta;
     conta.provedor = "instagram";  // kinds invadida, seguranca, ajuda
     conta.apelido = "x";
-    EXPECT_EQ(entre(montar_ficha(conta, false, {}, DIA), "<ul>", "</ul>"),
+    EXPECT_EQ(entre(montar_ficha(idioma, conta, false, {}, DIA), "<ul>", "</ul>"),
               "<ul><li>Hacked account: <a href=\"https://www.instagram.com/hacked/\">"
               "<bdi>https://www.instagram.com/hacked/</bdi></a></li><li>Help Center: <a "
               "href=\"https://help.instagram.com/\"><bdi>https://help.instagram.com/</bdi></a>"
@@ -230,10 +229,10 @@ TEST(FichaRecuperacao, LinksNaOrdemFixa) {
 TEST(FichaRecuperacao, ProvasNaOrdemRecebidaComDatasDoIdioma) {
     Conta conta = conta_sem_catalogo();
     {
-        IdiomaDoTeste idioma("pt-BR");
-        EXPECT_EQ(montar_ficha(conta, false, {}, DIA).find("<table>"), std::string::npos);
-        const std::string tabela =
-            entre(montar_ficha(conta, false, provas_variadas(), DIA), "<table>", "</table>");
+        const CodigoIdioma idioma = "pt-BR";
+        EXPECT_EQ(montar_ficha(idioma, conta, false, {}, DIA).find("<table>"), std::string::npos);
+        const std::string tabela = entre(montar_ficha(idioma, conta, false, provas_variadas(), DIA),
+                                         "<table>", "</table>");
         EXPECT_EQ(
             tabela,
             "<table><tr><th>Data</th><th>O que é</th><th>Assunto ou arquivo</th></tr>"
@@ -249,27 +248,27 @@ TEST(FichaRecuperacao, ProvasNaOrdemRecebidaComDatasDoIdioma) {
             "<bdi>Recibo</bdi><br><span class=\"mono sub\"><bdi>/home/ana/Mail/caixa.mbox</bdi>"
             "</span></td></tr></table>");
     }
-    IdiomaDoTeste idioma("en");
-    const std::string pagina = montar_ficha(conta, false, provas_variadas(), DIA);
+    const CodigoIdioma idioma = "en";
+    const std::string pagina = montar_ficha(idioma, conta, false, provas_variadas(), DIA);
     EXPECT_NE(pagina.find("<tr><td><bdi>07/09/2014</bdi></td>"), std::string::npos);
     EXPECT_NE(pagina.find("<tr><td><bdi>09/07/2014</bdi></td><td>Security"), std::string::npos);
     EXPECT_NE(pagina.find("<tr><td><bdi>01/02/0999</bdi></td>"), std::string::npos);
 }
 
 TEST(FichaRecuperacao, AnotacoesSoQuandoPreenchidas) {
-    IdiomaDoTeste idioma("pt-BR");
+    const CodigoIdioma idioma = "pt-BR";
     Conta conta = conta_sem_catalogo();
     conta.notas = "\u00a0\n ";
-    EXPECT_EQ(montar_ficha(conta, false, {}, DIA).find("Anotações"), std::string::npos);
+    EXPECT_EQ(montar_ficha(idioma, conta, false, {}, DIA).find("Anotações"), std::string::npos);
     conta.notas = "\n  um < dois\n\n";
-    EXPECT_TRUE(montar_ficha(conta, false, {}, DIA)
+    EXPECT_TRUE(montar_ficha(idioma, conta, false, {}, DIA)
                     .ends_with("<h2>Anotações</h2><p style=\"white-space:pre-wrap\"><bdi>\n  um "
                                "&lt; dois\n\n</bdi></p></body></html>"));
 }
 
 TEST(FichaRecuperacao, EmArabeDaDireitaParaAEsquerdaEEscapadoUmaVez) {
-    IdiomaDoTeste idioma("ar");
-    const std::string pagina = montar_ficha(conta_completa(), true, provas_variadas(), DIA);
+    const CodigoIdioma idioma = "ar";
+    const std::string pagina = montar_ficha(idioma, conta_completa(), true, provas_variadas(), DIA);
     EXPECT_TRUE(pagina.starts_with("<!doctype html><html lang=\"ar\" dir=\"rtl\"><head>"));
     EXPECT_NE(pagina.find("Pessoal &lt;principal&gt; &amp; &quot;antiga&quot;"), std::string::npos);
     EXPECT_EQ(pagina.find("<principal>"), std::string::npos);

@@ -65,7 +65,7 @@ TEST(ArquivoProvas, AchadosDeUmArquivoPorForma) {
         SistemaDeTeste sistema;
         sistema.leitura_maxima = 7;  // blocks cut anywhere, terms included
         LeituraArquivo leitura(sistema, caminho, 1 << 20);
-        LeitorDeArquivos leitor(termos);
+        LeitorDeArquivos leitor(termos, "pt-BR");
         auto r = leitor.achados(leitura, caminho, c.forma);
         ASSERT_TRUE(r);
         std::vector<std::string> vistos;
@@ -102,7 +102,7 @@ TEST(ArquivoProvas, FalhaDeLeituraNaoDaAchados) {
         SistemaDeTeste sistema;
         if (c.sem_abertura) sistema.sem_abertura.insert(caminho);
         LeituraArquivo leitura(sistema, caminho, c.limite);
-        LeitorDeArquivos leitor(termos);
+        LeitorDeArquivos leitor(termos, "pt-BR");
         auto r = leitor.achados(leitura, caminho, c.forma);
         ASSERT_FALSE(r) << static_cast<int>(c.forma);
         EXPECT_EQ(r.error(), c.falha) << static_cast<int>(c.forma);

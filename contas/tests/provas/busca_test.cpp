@@ -28,12 +28,13 @@ struct Busca {
 
 Busca buscar(const std::vector<std::string>& pastas, const std::vector<std::string>& termos,
              const SistemaBusca& sistema = sistema_busca_real(),
-             std::uint64_t limite = TAMANHO_MAXIMO) {
+             std::uint64_t limite = TAMANHO_MAXIMO, CodigoIdioma idioma = "pt-BR") {
     std::vector<fs::path> caminhos(pastas.begin(), pastas.end());
     std::atomic<bool> cancelada{false};
     Busca b;
     b.saida = procurar_provas(
-        caminhos, termos, cancelada, [&](ProgressoBusca p) { b.relatos.push_back(std::move(p)); },
+        caminhos, termos, idioma, cancelada,
+        [&](ProgressoBusca p) { b.relatos.push_back(std::move(p)); },
         AmbienteBusca{&sistema, limite});
     return b;
 }
@@ -239,7 +240,6 @@ TEST(ProvasBusca, ArquivoQueNaoSeLeNaoDeixaAchados) {
 // Reads of a few bytes each: every term, encoded word, marked character and
 // mailbox cut straddles a boundary between reads, and nothing changes.
 TEST(ProvasBusca, LeiturasCurtasDaoOsMesmosAchados) {
-    definir_idioma_atual("pt-BR");
     PastaTemporaria p;
     p.escrever("a.txt", "x\xFFy ANA@EXAMPLE.COM z");
     p.escrever("b.eml", "Subject: =?utf-8?Q?ana=40example.com?=\n\ncorpo\n");
@@ -311,7 +311,6 @@ TEST(ProvasBusca, RelatosNo1o26o51oENoFim) {
 }
 
 TEST(ProvasBusca, CaixaDe30MensagensDa20Achados) {
-    definir_idioma_atual("pt-BR");
     PastaTemporaria p;
     std::string c = caixa(29) + mensagem(30, false);
     c = "lixo antes\r\n" + c;
@@ -323,12 +322,16 @@ TEST(ProvasBusca, CaixaDe30MensagensDa20Achados) {
     EXPECT_EQ(b.saida->achados[19].nome, "caixa.mbox \u203A Pedido 20");
     EXPECT_EQ(b.saida->achados[0].data, "2024-03-05");
 
-    // A message without a subject is named by the text of the current language.
+    // A message without a subject is named by the text of the search's language.
     p.escrever("caixa.mbox", mensagem(1, false));
     b = buscar({p.raiz()}, ANA);
     ASSERT_TRUE(b.saida);
     ASSERT_EQ(b.saida->achados.size(), 1u);
     EXPECT_EQ(b.saida->achados[0].nome, "caixa.mbox \u203A (sem assunto)");
+    b = buscar({p.raiz()}, ANA, sistema_busca_real(), TAMANHO_MAXIMO, "en");
+    ASSERT_TRUE(b.saida);
+    ASSERT_EQ(b.saida->achados.size(), 1u);
+    EXPECT_EQ(b.saida->achados[0].nome, "caixa.mbox \u203A (no subject)");
 }
 
 TEST(ProvasBusca, CaixaSeparaEmFromDepoisDeQuebraDeLinha) {
@@ -425,7 +428,7 @@ TEST(ProvasBusca, CancelarDentroDoPrimeiroRelato) {
     std::atomic<bool> cancelada{false};
     int relatos = 0;
     const std::vector<fs::path> pastas = {p.raiz()};
-    const auto r = procurar_provas(pastas, ANA, cancelada, [&](ProgressoBusca) {
+    const auto r = procurar_provas(pastas, ANA, "pt-BR", cancelada, [&](ProgressoBusca) {
         ++relatos;
         cancelada.store(true);
     });

@@ -253,7 +253,6 @@ std::string descrever(const tl::expected<ResultadoBusca, ErroBusca>& r) {
 }
 
 TEST(ProvasPropriedades, BuscaIgualAReferencia) {
-    definir_idioma_atual("pt-BR");
 #ifdef CONTAS_SANITIZADO
     // The checked build runs many times slower (and beside the whole suite):
     // fewer cases, no large files.
@@ -269,11 +268,13 @@ TEST(ProvasPropriedades, BuscaIgualAReferencia) {
         PastaTemporaria p;
         Caso caso;
         montar(g, p, caso, GRANDES);
+        // Each language in turn names the mailboxes' messages without a subject.
+        const CodigoIdioma idioma = IDIOMAS[static_cast<std::size_t>(i) % IDIOMAS.size()].codigo;
 
         std::atomic<bool> cancelada_ref{false};
         std::size_t relatos_ref = 0;
-        const auto ref = referencia::procurar(caso.pastas, caso.termos, caso.falhas, cancelada_ref,
-                                              [&](const ProgressoBusca&) {
+        const auto ref = referencia::procurar(caso.pastas, caso.termos, idioma, caso.falhas,
+                                              cancelada_ref, [&](const ProgressoBusca&) {
                                                   if (++relatos_ref == caso.cancelar_no_relato)
                                                       cancelada_ref.store(true);
                                               });
@@ -282,7 +283,7 @@ TEST(ProvasPropriedades, BuscaIgualAReferencia) {
         std::atomic<bool> cancelada{false};
         std::vector<ProgressoBusca> relatos;
         const auto nossa = procurar_provas(
-            caminhos, caso.termos, cancelada,
+            caminhos, caso.termos, idioma, cancelada,
             [&](ProgressoBusca r) {
                 relatos.push_back(std::move(r));
                 if (relatos.size() == caso.cancelar_no_relato) cancelada.store(true);

@@ -180,7 +180,8 @@ inline std::optional<Achado> analisar(const std::string& caminho, const std::str
 
 inline std::vector<Achado> achados_do_texto(const std::string& caminho, const std::string& texto,
                                             std::string_view extensao,
-                                            const std::vector<std::string>& termos) {
+                                            const std::vector<std::string>& termos,
+                                            CodigoIdioma idioma) {
     std::vector<Achado> achados;
     if (extensao == "eml") {
         if (auto a = analisar(caminho, texto, termos)) achados.push_back(*a);
@@ -200,7 +201,7 @@ inline std::vector<Achado> achados_do_texto(const std::string& caminho, const st
             auto a = analisar(caminho, m, termos);
             if (!a) continue;
             a->nome = nome_de(caminho) + " \u203A " +
-                      (a->assunto ? *a->assunto : texto_atual("prova-sem-assunto"));
+                      (a->assunto ? *a->assunto : contas::texto(idioma, "prova-sem-assunto"));
             achados.push_back(*a);
         }
         return achados;
@@ -298,7 +299,7 @@ inline std::optional<std::string> extensao_de(const std::string& caminho) {
 
 // `cancelada` is read before each entry, as the search must; the callback may raise it.
 inline Saida procurar(const std::vector<std::string>& pastas, const std::vector<std::string>& dados,
-                      const Falhas& falhas, const std::atomic<bool>& cancelada,
+                      CodigoIdioma idioma, const Falhas& falhas, const std::atomic<bool>& cancelada,
                       const std::function<void(const ProgressoBusca&)>& ao_relatar = {}) {
     Saida s;
     const std::vector<std::string> termos = lista_de_termos(dados);
@@ -341,7 +342,7 @@ inline Saida procurar(const std::vector<std::string>& pastas, const std::vector<
             bytes << f.rdbuf();
             ++r.arquivos_lidos;
             const std::string texto = utf8::decodificar(bytes.str());
-            for (Achado& a : achados_do_texto(e.caminho, texto, *extensao, termos))
+            for (Achado& a : achados_do_texto(e.caminho, texto, *extensao, termos, idioma))
                 r.achados.push_back(std::move(a));
             if (r.achados.size() >= LIMITE_ACHADOS) {
                 r.achados.resize(LIMITE_ACHADOS);

@@ -103,7 +103,7 @@ TEST(ProvasTarefa, TarefaDevolveResultadoETotal) {
             c.eventos.emplace_back(carga);
             return true;
         },
-        {p.raiz().string()}, {"ana@example.com"}, cancelada, [&] { return c.agora; });
+        {p.raiz().string()}, {"ana@example.com"}, "pt-BR", cancelada, [&] { return c.agora; });
     ASSERT_TRUE(saida);
     EXPECT_EQ(saida->total, 2u);
     EXPECT_EQ(saida->resultado.achados.size(), 2u);
@@ -124,7 +124,7 @@ TEST(ProvasTarefa, BuscaCanceladaNaoMandaRelatoFinal) {
             cancelada->store(true);
             return true;
         },
-        {p.raiz().string()}, {"ana@example.com"}, cancelada);
+        {p.raiz().string()}, {"ana@example.com"}, "pt-BR", cancelada);
     EXPECT_EQ(saida, tl::unexpected(ErroBusca::cancelado));
     ASSERT_EQ(eventos.size(), 1u);
     EXPECT_EQ(eventos[0].find(R"("atual":"")"), std::string::npos);
@@ -139,7 +139,7 @@ TEST(ProvasTarefa, SemArquivoAceitoSoORelatoFinal) {
             eventos.emplace_back(carga);
             return false;
         },
-        {p.raiz().string()}, {"ana@example.com"}, cancelada);
+        {p.raiz().string()}, {"ana@example.com"}, "pt-BR", cancelada);
     ASSERT_TRUE(saida);
     EXPECT_EQ(saida->total, 0u);
     EXPECT_EQ(eventos, std::vector<std::string>{R"({"arquivos":0,"lidos":0,"atual":""})"});

@@ -13,7 +13,7 @@ namespace contas {
 std::string escrever_dados(std::span<const Provedor> provedores, std::span<const CampoFicha> campos,
                            std::span<const ItemCheckup> itens);
 
-// The document in the current language, read afresh for each of the three lists.
-std::string dados();
+// The document in `idioma`: its three lists all of that one language.
+std::string dados(CodigoIdioma idioma);
 
 }  // namespace contas

@@ -32,7 +32,5 @@ const ProvedoresPorIdioma& PROVEDORES_POR_IDIOMA();
 
 // The services of a language; any text is accepted (it is normalised first).
 const std::vector<Provedor>& provedores_do_idioma(std::string_view idioma);
-// The services of the current language.
-const std::vector<Provedor>& provedores_atuais();
 
 }  // namespace contas

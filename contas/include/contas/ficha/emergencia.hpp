@@ -19,8 +19,8 @@ inline constexpr std::array<std::string_view, 6> CAMPOS_FOLHA{
     "contato_recuperacao", "codigos_backup",       "chave_recuperacao",
 };
 
-// The whole page in the current language, one block per account in the order given.
-std::string montar_folha(std::span<const Conta> contas,
+// The whole page in `idioma`, one block per account in the order given.
+std::string montar_folha(CodigoIdioma idioma, std::span<const Conta> contas,
                          std::chrono::year_month_day hoje = hoje_local());
 
 }  // namespace contas

@@ -30,20 +30,21 @@ inline constexpr int CANDIDATOS_MAXIMOS = 9999;
     std::string_view destino, std::string_view base, std::string_view html,
     const SistemaFicha& sistema = sistema_ficha_real());
 
-// The recovery sheet of the account `id` of the open vault, written into
-// `destino`. Holds the vault lock from the look-up to the end of the write.
-// The error is a text in the current language, or the system's text.
+// The recovery sheet in `idioma` of the account `id` of the open vault, written
+// into `destino`. Holds the vault lock from the look-up to the end of the
+// write. The error is a text in `idioma`, or the system's text.
 [[nodiscard]] tl::expected<std::string, std::string> gravar_ficha(
-    const Estado& estado, std::string_view id, bool com_segredos, std::string_view destino,
-    std::span<const Achado> provas, std::chrono::year_month_day hoje = hoje_local());
-
-// The emergency sheet of every account of the open vault, written into
-// `destino` under the lock as `gravar_ficha` is, with the same error texts.
-[[nodiscard]] tl::expected<std::string, std::string> gravar_folha(
-    const Estado& estado, std::string_view destino,
+    const Estado& estado, CodigoIdioma idioma, std::string_view id, bool com_segredos,
+    std::string_view destino, std::span<const Achado> provas,
     std::chrono::year_month_day hoje = hoje_local());
 
-// The base name of the emergency sheet's file, in the current language.
-std::string nome_arquivo_folha();
+// The emergency sheet in `idioma` of every account of the open vault, written
+// into `destino` under the lock as `gravar_ficha` is, with the same error texts.
+[[nodiscard]] tl::expected<std::string, std::string> gravar_folha(
+    const Estado& estado, CodigoIdioma idioma, std::string_view destino,
+    std::chrono::year_month_day hoje = hoje_local());
+
+// The base name of the emergency sheet's file, in `idioma`.
+std::string nome_arquivo_folha(CodigoIdioma idioma);
 
 }  // namespace contas

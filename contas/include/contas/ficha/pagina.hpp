@@ -1,8 +1,9 @@
 #pragma once
 // What the two printable sheets share: the page head with its inline style sheet,
-// the HTML escape every shown text goes through, day dates in the current
+// the HTML escape every shown text goes through, day dates in the page's
 // language's format, the service name shown for an account and a titled list of
-// numbered steps. Pure text builders: no file, no state of their own.
+// numbered steps. Pure text builders: no file, no state of their own; the
+// language of a page is always given, never read from the current one.
 #include <chrono>
 #include <map>
 #include <optional>
@@ -32,8 +33,8 @@ inline constexpr std::string_view ESTILO_FICHA =
 // Closes every page; the sheet builders append it themselves.
 inline constexpr std::string_view FIM_PAGINA = "</body></html>";
 
-// The start of a page, up to and including <body>, in the current language.
-std::string cabecalho_html(std::string_view titulo);
+// The start of a page, up to and including <body>, in `idioma`.
+std::string cabecalho_html(CodigoIdioma idioma, std::string_view titulo);
 
 // Safe for element content and for a double-quoted attribute value. The
 // apostrophe passes: no attribute of the sheets is single-quoted.
@@ -46,14 +47,15 @@ std::string escapar_html(std::string_view texto);
 // empty text.
 std::string valor_html(std::string_view texto);
 
-// The current language's text of `chave`, escaped once as a whole after its
+// The text of `chave` in `idioma`, escaped once as a whole after its
 // arguments are in. The arguments of `valores` come from the person or the
 // catalogue: each goes into the sentence as `valor_html` writes it.
-std::string frase_html(std::string_view chave, const ArgumentosFrase& argumentos = {},
+std::string frase_html(CodigoIdioma idioma, std::string_view chave,
+                       const ArgumentosFrase& argumentos = {},
                        const std::map<std::string, std::string>& valores = {});
 
-// A day date in the current language's format; the year has at least four digits.
-std::string formatar_data_idioma(std::chrono::year_month_day data);
+// A day date in the format of `idioma`; the year has at least four digits.
+std::string formatar_data_idioma(CodigoIdioma idioma, std::chrono::year_month_day data);
 
 // Reads "%Y-%m-%d" over the whole text: year of one to four digits, month and day
 // of one or two, and a day that exists. Anything else is no date.
@@ -62,13 +64,13 @@ std::optional<std::chrono::year_month_day> ler_data_iso(std::string_view texto);
 // Today's date by the local clock: the default day of both sheets.
 std::chrono::year_month_day hoje_local();
 
-// The account's service in the current language's catalogue: the first whose
-// id is the account's `provedor`, byte for byte; none for any other service.
-const Provedor* servico_da_conta(const Conta& conta);
+// The account's service in the catalogue of `idioma`: the first whose id is
+// the account's `provedor`, byte for byte; none for any other service.
+const Provedor* servico_da_conta(CodigoIdioma idioma, const Conta& conta);
 
 // The catalogue service's localised name, else the typed service name, else the
-// current language's "other service".
-std::string nome_do_servico(const Conta& conta);
+// "other service" of `idioma`.
+std::string nome_do_servico(CodigoIdioma idioma, const Conta& conta);
 
 // "<h2>titulo</h2><ol><li>...</li></ol>", whole even for an empty list.
 std::string lista_passos_html(std::string_view titulo, std::span<const std::string> passos);

@@ -30,9 +30,10 @@ inline constexpr std::array<LinkFicha, 8> LINKS_FICHA{{
     {"ajuda", "ficha-link-ajuda"},
 }};
 
-// The whole page in the current language. Secret field values are printed only
-// with `com_segredos`; the findings are listed in the order given.
-std::string montar_ficha(const Conta& conta, bool com_segredos, std::span<const Achado> provas,
+// The whole page in `idioma`. Secret field values are printed only with
+// `com_segredos`; the findings are listed in the order given.
+std::string montar_ficha(CodigoIdioma idioma, const Conta& conta, bool com_segredos,
+                         std::span<const Achado> provas,
                          std::chrono::year_month_day hoje = hoje_local());
 
 }  // namespace contas

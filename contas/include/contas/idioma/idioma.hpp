@@ -40,7 +40,9 @@ CodigoIdioma normalizar_idioma(std::string_view texto);
 // Normalises the text, makes it the current language and returns the code stored.
 CodigoIdioma definir_idioma_atual(std::string_view texto);
 
-// The current language; "pt-BR" until the first choice.
+// The current language; "pt-BR" until the first choice. Read by the shell's
+// commands, once each: the search, the sheets and `dados` take the language
+// as an argument, so one command's texts are all of one language.
 CodigoIdioma idioma_atual();
 
 using ArgumentosFrase = fluent::Argumentos;

@@ -8,6 +8,7 @@
 
 #include <tl/expected.hpp>
 
+#include "contas/idioma/idioma.hpp"
 #include "contas/provas/achado.hpp"
 #include "contas/provas/leitura.hpp"
 #include "contas/provas/mensagem.hpp"
@@ -25,8 +26,9 @@ enum class FormaArquivo { mensagem, caixa, texto };
 // (the terms, the starts of encoded words, the cuts of a mailbox).
 class LeitorDeArquivos {
   public:
-    // `termos` (normalised, in the search's order) must outlive the reader.
-    explicit LeitorDeArquivos(std::span<const std::string> termos);
+    // `termos` (normalised, in the search's order) must outlive the reader;
+    // a message of a mailbox without a subject is named in `idioma`.
+    LeitorDeArquivos(std::span<const std::string> termos, CodigoIdioma idioma);
 
     // The findings of the file that `leitura` reads, in the order they stand,
     // or how its reading failed (then nothing found in it counts). The file is
@@ -52,6 +54,7 @@ class LeitorDeArquivos {
         LeituraArquivo& leitura, std::string_view caminho);
 
     std::span<const std::string> termos_;
+    CodigoIdioma idioma_;
     Janela janela_;
     std::vector<provas_texto::Lugar> lugares_;
     provas_texto::Varredura texto_;

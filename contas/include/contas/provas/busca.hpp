@@ -53,11 +53,12 @@ struct AmbienteBusca {
     std::uint64_t tamanho_maximo = TAMANHO_MAXIMO;
 };
 
-// Walks `pastas` in order. `cancelada` is read before every entry of the walk
-// and never written; `progresso` is called on this thread.
+// Walks `pastas` in order; the findings' names are in `idioma`. `cancelada` is
+// read before every entry of the walk and never written; `progresso` is
+// called on this thread.
 [[nodiscard]] tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
     std::span<const std::filesystem::path> pastas, std::span<const std::string> termos,
-    const std::atomic<bool>& cancelada, const CallbackProgresso& progresso,
+    CodigoIdioma idioma, const std::atomic<bool>& cancelada, const CallbackProgresso& progresso,
     const AmbienteBusca& ambiente = {});
 
 }  // namespace contas

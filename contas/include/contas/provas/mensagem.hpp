@@ -58,8 +58,8 @@ std::optional<std::string> dominio_do_remetente(std::string_view de);
 // Whether `dominio` is `base` or a name under it ("a.base").
 bool dominio_de(std::string_view dominio, std::string_view base);
 
-// The catalogue service (of the current language) that sends from this domain,
-// then DOMINIOS_EXTRAS.
+// The catalogue service that sends from this domain (the domains are the same
+// in every language), then DOMINIOS_EXTRAS.
 std::optional<std::string> provedor_do_dominio(std::string_view dominio);
 
 // A path's last component as text (ill-formed bytes replaced), empty when the

@@ -45,11 +45,11 @@ struct SaidaBusca {
     std::uint64_t total = 0;  // the number of findings
 };
 
-// Runs one search with its own emitter; owns its arguments and releases them
-// when the search returns.
+// Runs one search with its own emitter, naming findings in `idioma`; owns its
+// arguments and releases them when the search returns.
 [[nodiscard]] tl::expected<SaidaBusca, ErroBusca> tarefa_buscar_provas(
     EmitirEvento aplicacao, std::vector<std::string> pastas, std::vector<std::string> termos,
-    std::shared_ptr<const std::atomic<bool>> cancelada,
+    CodigoIdioma idioma, std::shared_ptr<const std::atomic<bool>> cancelada,
     RelogioMonotonico relogio = [] { return std::chrono::steady_clock::now(); },
     const AmbienteBusca& ambiente = {});
 
