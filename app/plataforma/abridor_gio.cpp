@@ -4,13 +4,14 @@
 
 #include <system_error>
 
+#include "contas/comum/caminho_texto.hpp"
 #include "contas/comum/erro_io.hpp"
 
 namespace app::plataforma {
 
 tl::expected<void, std::string> AbridorGio::abrir(std::string_view alvo) {
     // A C string would end at the NUL and open some other path or address.
-    if (alvo.find('\0') != std::string_view::npos) {
+    if (!contas::caminho_utilizavel(alvo)) {
         return tl::unexpected(
             contas::erro_io_texto(std::make_error_code(std::errc::invalid_argument)));
     }

@@ -14,12 +14,6 @@ namespace contas {
 
 namespace {
 
-// A path text with a NUL names no file: the C file calls would stop at the NUL
-// and act on another path.
-bool caminho_invalido(const std::filesystem::path& caminho) {
-    return !caminho_utilizavel(caminho.native());
-}
-
 ErroCofre erro_caminho_invalido() {
     return ErroCofre::disco(erro_io_texto(EINVAL));
 }
@@ -54,7 +48,7 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_criar(CofreAberto cofre_aberto,
     auto kdf = kdf_novo(custo.m, custo.t, sistema);
     if (!kdf) return tl::unexpected(kdf.error());
     if (senha_curta(senha)) return tl::unexpected(ErroCofre::senha_fraca(MINIMO_SENHA));
-    if (caminho_invalido(destino)) return tl::unexpected(erro_caminho_invalido());
+    if (!caminho_utilizavel(destino.native())) return tl::unexpected(erro_caminho_invalido());
     if (sistema.existe(destino)) return tl::unexpected(ErroCofre::ja_existe());
 
     auto chave = derivar_chave(*kdf, senha);
@@ -73,7 +67,7 @@ tl::expected<VistaCofre, ErroCofre> tarefa_cofre_abrir(CofreAberto cofre_aberto,
                                                        const SistemaCofre& sistema) {
     ApagarAoSair apagar_senha(senha);
     const std::filesystem::path origem = caminho_cofre(caminho);
-    if (caminho_invalido(origem)) return tl::unexpected(erro_caminho_invalido());
+    if (!caminho_utilizavel(origem.native())) return tl::unexpected(erro_caminho_invalido());
     auto aberto = ler_cofre(origem, senha, sistema);
     if (!aberto) return tl::unexpected(aberto.error());
     VistaCofre vista = vista_cofre(*aberto);

@@ -1,6 +1,6 @@
 #pragma once
-// The one test every path that arrives as text (a command's argument) passes
-// before it reaches the file system.
+// The one test every path (or address to open) that arrives as text, such as
+// a command's argument, passes before it reaches the file system or a C call.
 #include <string_view>
 
 namespace contas {
