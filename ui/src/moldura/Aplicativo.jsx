@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { cofre_fechar, dados as pedir_dados, definir_idioma, sobre as pedir_sobre } from '../comandos/comandos.js';
 import { TelaContas } from '../contas/TelaContas.jsx';
 import { TelaGuia } from '../guia/TelaGuia.jsx';
@@ -54,7 +54,10 @@ export function Aplicativo() {
   const escuro = tema_escuro(tema);
 
   // The back end follows the screens' language; the catalogue comes after it.
-  useEffect(() => {
+  // These three run as soon as a render is committed, before the page is
+  // painted: the commands travel while the frame is drawn, and the first
+  // picture already has its theme.
+  useLayoutEffect(() => {
     let atual = true;
     definir_idioma(idioma)
       .catch(nada)
@@ -65,11 +68,11 @@ export function Aplicativo() {
     };
   }, [idioma]);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     pedir_sobre().then(setSobre, nada);
   }, []);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     aplicar_tema(escuro);
     if (tema !== null) guardar_tema(tema);
   }, [tema, escuro]);
