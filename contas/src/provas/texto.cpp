@@ -105,6 +105,16 @@ void dois_raros(std::string_view agulha, std::size_t& o1, std::size_t& o2) {
         if (k != o1 && f(k) < f(o2)) o2 = k;
 }
 
+// Where the rarest two neighbouring bytes of a needle of two bytes or more
+// start, among its first `primeiros` places.
+std::size_t par_raro(std::string_view agulha, std::size_t primeiros) {
+    const auto f = [&](std::size_t k) { return FREQUENCIA[static_cast<unsigned char>(agulha[k])]; };
+    std::size_t melhor = 0;
+    for (std::size_t k = 1; k + 1 < agulha.size() && k < primeiros; ++k)
+        if (f(k) + f(k + 1) < f(melhor) + f(melhor + 1)) melhor = k;
+    return melhor;
+}
+
 // The bit that, set in a byte of the text, lets an upper-case ASCII letter
 // compare equal to the needle's lower-case one.
 char bit_sem_caixa(char c, bool sem_caixa) {
@@ -277,6 +287,8 @@ namespace {
 
 // Patterns of one scan at most: the terms, two marked characters, "=?" and a cut.
 constexpr std::size_t MAX_PADROES = 32;
+// Patterns that the filter of pairs holds, one bit of a byte each.
+constexpr std::size_t PADROES_NOS_PARES = 8;
 constexpr std::size_t NPOS = std::string_view::npos;
 
 using Padrao = Varredura::Padrao;
@@ -287,6 +299,7 @@ struct Contexto {
     std::size_t n;
     std::size_t limite;  // places below it are looked at
     const Padrao* padroes;
+    const Varredura::Pares& pares;
     std::uint32_t todos;       // every pattern
     std::uint32_t de_termo;    // the patterns that report a term
     std::uint32_t codificada;  // the pattern of "=?"
@@ -457,6 +470,83 @@ __attribute__((target("avx2"))) void varrer_32_fixo(Contexto& c) {
     }
 }
 
+// All patterns at once, 32 places at a time, when each has a bit of the
+// tables: a stretch goes through the pattern-by-pattern work only when a pair
+// of some pattern stands where that pattern would start in it. A pattern's
+// pair lies at most 31 bytes after its start, so the pairs of the starts in one
+// stretch stand in that stretch's places and the next one's.
+__attribute__((target("avx2"))) inline __m256i pares_em(const char* q, __m256i meio, __m256i baixo1,
+                                                       __m256i alto1, __m256i baixo2,
+                                                       __m256i alto2) {
+    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+    const __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 1));
+    const __m256i p1 =
+        _mm256_and_si256(_mm256_shuffle_epi8(baixo1, _mm256_and_si256(x1, meio)),
+                         _mm256_shuffle_epi8(alto1, _mm256_and_si256(_mm256_srli_epi16(x1, 4), meio)));
+    const __m256i p2 =
+        _mm256_and_si256(_mm256_shuffle_epi8(baixo2, _mm256_and_si256(x2, meio)),
+                         _mm256_shuffle_epi8(alto2, _mm256_and_si256(_mm256_srli_epi16(x2, 4), meio)));
+    return _mm256_and_si256(p1, p2);
+}
+
+__attribute__((target("avx2"))) inline std::uint32_t com_o_bit(__m256i v, unsigned k) {
+    const __m256i bit = _mm256_set1_epi8(static_cast<char>(1u << k));
+    return static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, bit), bit)));
+}
+
+__attribute__((target("avx2"))) __m256i tabela_de_pares(const std::array<std::uint8_t, 16>& t) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
+}
+
+__attribute__((target("avx2"))) void varrer_pares(Contexto& c) {
+    // The pairs of the next stretch are read too, up to its last place's second byte.
+    if (c.i + 32 > c.limite || c.i + 65 > c.n || c.i + 32 + c.maior - 1 > c.n) return;
+    const std::size_t ultimo =
+        std::min({c.limite - 32, c.n - 65, c.n - 32 - (c.maior - 1)});  // the last stretch's start
+    std::uint32_t calc = c.calculados();
+    if (calc == 0) {
+        c.i = c.limite;
+        return;
+    }
+    const __m256i meio = _mm256_set1_epi8(0x0F);
+    const __m256i baixo1 = tabela_de_pares(c.pares.baixo1), alto1 = tabela_de_pares(c.pares.alto1);
+    const __m256i baixo2 = tabela_de_pares(c.pares.baixo2), alto2 = tabela_de_pares(c.pares.alto2);
+    __m256i procurados = _mm256_set1_epi8(static_cast<char>(calc));
+    unsigned mascaras[MAX_PADROES];
+    const char* const p = c.p;
+    std::size_t i = c.i;
+    __m256i aqui = pares_em(p + i, meio, baixo1, alto1, baixo2, alto2);
+    for (; i <= ultimo; i += 32) {
+        const __m256i adiante = pares_em(p + i + 32, meio, baixo1, alto1, baixo2, alto2);
+        const __m256i algum = _mm256_and_si256(_mm256_or_si256(aqui, adiante), procurados);
+        if (!_mm256_testz_si256(algum, algum)) {
+            unsigned todos = 0;
+            for (std::uint32_t a = calc; a != 0; a &= a - 1) {
+                const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+                const std::uint64_t pares =
+                    com_o_bit(aqui, k) | std::uint64_t{com_o_bit(adiante, k)} << 32;
+                mascaras[k] = static_cast<unsigned>(pares >> c.padroes[k].par);
+                todos |= mascaras[k];
+            }
+            if (todos != 0) {
+                c.i = i;
+                candidatos_do_trecho(c, i, mascaras, calc, todos);
+                if (c.parar) return;
+                calc = c.calculados();
+                // Everything found that could be: the rest needs no look.
+                if (calc == 0) {
+                    c.i = c.limite;
+                    return;
+                }
+                procurados = _mm256_set1_epi8(static_cast<char>(calc));
+            }
+        }
+        aqui = adiante;
+    }
+    c.i = i;
+}
+
 template <std::size_t... P>
 constexpr auto tabela_32(std::index_sequence<P...>) {
     return std::array<void (*)(Contexto&), sizeof...(P)>{&varrer_32_fixo<P + 1>...};
@@ -560,6 +650,26 @@ Varredura::Varredura(std::span<const std::string> termos, bool codificadas, bool
     if (codificadas)
         codificada_ = acrescentar(INICIO_PALAVRA_CODIFICADA, Marca::palavra_codificada, false);
     if (cortes) corte_ = acrescentar(CORTE_CAIXA, Marca::corte, false);
+
+    pares_.usar = padroes_.size() <= PADROES_NOS_PARES &&
+                  std::all_of(padroes_.begin(), padroes_.end(),
+                              [](const Padrao& pd) { return pd.texto.size() >= 2; });
+    if (!pares_.usar) return;
+    const auto marcar = [](std::array<std::uint8_t, 16>& baixo, std::array<std::uint8_t, 16>& alto,
+                           char byte, bool sem_caixa, std::uint8_t bit) {
+        const auto b = static_cast<unsigned char>(byte);
+        baixo[b & 0x0F] |= bit;
+        alto[b >> 4] |= bit;
+        // Upper- and lower-case ASCII letters differ in the high half alone.
+        if (bit_sem_caixa(byte, sem_caixa) != 0) alto[(b - 0x20) >> 4] |= bit;
+    };
+    for (std::size_t k = 0; k < padroes_.size(); ++k) {
+        Padrao& pd = padroes_[k];
+        pd.par = par_raro(pd.texto, 32);
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        marcar(pares_.baixo1, pares_.alto1, pd.texto[pd.par], pd.sem_caixa, bit);
+        marcar(pares_.baixo2, pares_.alto2, pd.texto[pd.par + 1], pd.sem_caixa, bit);
+    }
 }
 
 std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
@@ -572,6 +682,7 @@ std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
                n,
                limite,
                padroes_.data(),
+               pares_,
                static_cast<std::uint32_t>((std::uint64_t{1} << padroes_.size()) - 1),
                de_termo_,
                codificada_,
@@ -587,7 +698,12 @@ std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
     c.orcamento = 2 * (limite - de) + 64;
     const std::size_t primeiro_lugar = lugares.size();
 #if defined(CONTAS_AVX2)
-    if (tem_avx2()) varrer_32(c, padroes_.size());
+    if (tem_avx2()) {
+        if (pares_.usar)
+            varrer_pares(c);
+        else
+            varrer_32(c, padroes_.size());
+    }
 #endif
 #if defined(__SSE2__)
     if (!c.parar) varrer_16(c);

@@ -177,5 +177,85 @@ TEST(ProvasTexto, SoEspacosESoAscii) {
     EXPECT_FALSE(provas_texto::so_ascii(std::string(70, 'x') + "é"));
 }
 
+// The places one pass finds, place by place and pattern by pattern in the
+// scan's order: the terms, the two marked characters, "=?", the cut.
+std::vector<provas_texto::Lugar> lugares_um_a_um(const std::string& t,
+                                                 const std::vector<std::string>& termos,
+                                                 bool codificadas, bool cortes) {
+    using provas_texto::Marca;
+    struct Padrao {
+        std::string texto;
+        Marca marca;
+        bool sem_caixa;
+    };
+    std::vector<Padrao> padroes;
+    bool kelvin = false, i_final = false;
+    for (const auto& termo : termos) {
+        padroes.push_back({termo, Marca::termo, true});
+        kelvin = kelvin || termo.find('k') != std::string::npos;
+        i_final = i_final || termo.back() == 'i';
+    }
+    if (kelvin) padroes.push_back({std::string(provas_texto::KELVIN), Marca::termo, false});
+    if (i_final) padroes.push_back({std::string(provas_texto::I_COM_PONTO), Marca::termo, false});
+    if (codificadas) padroes.push_back({"=?", Marca::palavra_codificada, false});
+    if (cortes) padroes.push_back({"\nFrom ", Marca::corte, false});
+    const auto casa = [&](std::size_t i, const Padrao& pd) {
+        if (i + pd.texto.size() > t.size()) return false;
+        for (std::size_t k = 0; k < pd.texto.size(); ++k) {
+            char c = t[i + k];
+            if (pd.sem_caixa && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+            if (c != pd.texto[k]) return false;
+        }
+        return true;
+    };
+    std::vector<provas_texto::Lugar> r;
+    bool termo = false, codificada = false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (const Padrao& pd : padroes) {
+            if ((pd.marca == Marca::termo && termo) ||
+                (pd.marca == Marca::palavra_codificada && codificada) || !casa(i, pd))
+                continue;
+            r.push_back({i, pd.marca});
+            if (pd.marca == Marca::termo) termo = true;
+            if (pd.marca == Marca::palavra_codificada) codificada = true;
+            if (pd.marca == Marca::corte) termo = codificada = false;
+        }
+    return r;
+}
+
+// Texts long enough for every loop of the scan, given to it in blocks of
+// random lengths, as a file's reading does.
+TEST(ProvasTexto, VarreduraAchaOQueUmaBuscaLugarALugarAcha) {
+    const std::vector<std::string> pecas = {
+        "a",  "x",      "A",    "k",         "K",      "I",       "i",    " ",     "\n",     "=",
+        "?",  "=?",     "From", "\nFrom ",   "\nfrom ", "\nFrom",  "ANA",  "ana",   "Ana@ex", "@",
+        "é",  "\u212A", "\u0130", "\xFF",    "\xC3",   "5511",    "55",   "11987", "----------",
+        "ana@example.com", "ANA@EXAMPLE.COM", "kiwi", "KIWI", "abcdefghijklmnopqrstuvwxyz0123456789"};
+    const std::vector<std::vector<std::string>> listas = {
+        {"ana@example.com"}, {"ana@example.com", "5511987"}, {"kiwi"}, {"anai", "xxxxx"},
+        {"aaaaa"},           {"=?ana"},                      {"abcdefghijklmnopqrstuvwxyz0123456789a"},
+        {"t1111", "t2222", "t3333", "t4444", "t5555", "t6666", "t7777", "ana@e"}};
+    std::mt19937 gerador(4242);
+    for (int rodada = 0; rodada < 6000; ++rodada) {
+        std::string t;
+        const int n = static_cast<int>(gerador() % 400);
+        for (int i = 0; i < n; ++i) t += pecas[gerador() % pecas.size()];
+        const auto& termos = listas[gerador() % listas.size()];
+        const bool codificadas = gerador() % 2 == 0, cortes = gerador() % 2 == 0;
+        provas_texto::Varredura v(termos, codificadas, cortes);
+        ASSERT_FALSE(v.termo_em_toda_parte());
+        std::vector<provas_texto::Lugar> achados;
+        std::size_t de = 0, tamanho = 0;
+        for (;;) {
+            tamanho = std::min(t.size(), tamanho + 1 + gerador() % 300);
+            const bool fim = tamanho == t.size();
+            de = v.varrer(std::string_view(t).substr(0, tamanho), de, fim, achados);
+            if (fim) break;
+        }
+        ASSERT_EQ(achados, lugares_um_a_um(t, termos, codificadas, cortes))
+            << "rodada " << rodada << ": " << t;
+    }
+}
+
 }  // namespace
 }  // namespace contas

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of the proof search, tuned for the sizes it reads: whole
 // mailboxes of hundreds of megabytes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -84,6 +85,16 @@ class Varredura {
         Marca marca;
         bool sem_caixa;              // ASCII letters of the bytes in either case
         std::size_t o1 = 0, o2 = 0;  // its two rarest bytes, looked at first
+        std::size_t par = 0;         // where two rare neighbouring bytes of it stand
+    };
+
+    // The filter that looks for every pattern at once: each pattern has a bit
+    // of its own, set in the byte of a table by the low or the high half of
+    // the first (or second) byte of its pair. A byte of the text and the next
+    // one both carry the pattern's bit only where they are its pair.
+    struct Pares {
+        std::array<std::uint8_t, 16> baixo1{}, alto1{}, baixo2{}, alto2{};
+        bool usar = false;  // at most 8 patterns, each of two bytes at least
     };
 
   private:
@@ -92,6 +103,7 @@ class Varredura {
     std::uint32_t codificada_ = 0;  // the pattern of "=?"
     std::uint32_t corte_ = 0;       // the pattern of a cut
     std::size_t maior_ = 1;         // the longest pattern
+    Pares pares_;
     bool toda_parte_ = false;
     bool termo_visto_ = false;       // since the last cut
     bool codificada_vista_ = false;  // since the last cut
