@@ -18,8 +18,9 @@ using provas_texto::Lugar;
 using provas_texto::Marca;
 
 // What the places found tell of the bytes they were found in.
-IndiciosMensagem indicios(const provas_texto::Varredura& v, bool termo, bool codificada) {
-    return {v.termo_em_toda_parte() || termo, codificada};
+IndiciosMensagem indicios(const provas_texto::Varredura& v, bool termo, bool codificada,
+                          bool entre_pecas) {
+    return {v.termo_em_toda_parte() || termo, codificada, entre_pecas};
 }
 
 bool tem(const std::vector<Lugar>& lugares, Marca marca) {
@@ -88,7 +89,8 @@ tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::da_mensagem(
     LeituraArquivo& leitura, std::string_view caminho) {
     if (!ler_olhando(leitura, mensagem_, entre_pecas_)) return Falha(*leitura.falha());
     const IndiciosMensagem ind =
-        indicios(mensagem_, tem(lugares_, Marca::termo), tem(lugares_, Marca::palavra_codificada));
+        indicios(mensagem_, tem(lugares_, Marca::termo), tem(lugares_, Marca::palavra_codificada),
+                 entre_pecas_);
     const auto parte = parte_que_decide(janela_.bytes(), termos_, ind);
     if (!parte) return {};
     std::string decodificado;
@@ -106,7 +108,7 @@ tl::expected<std::vector<Achado>, FalhaLeitura> LeitorDeArquivos::da_caixa(
     std::vector<Achado> achados;
     bool termo = false, codificada = false;  // in the message being read
     const auto analisar = [&](std::string_view bruta) {
-        const IndiciosMensagem ind = indicios(caixa_, termo, codificada);
+        const IndiciosMensagem ind = indicios(caixa_, termo, codificada, entre_pecas_);
         termo = codificada = false;
         const auto parte = parte_que_decide(bruta, termos_, ind);
         if (!parte) return;

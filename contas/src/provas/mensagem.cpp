@@ -1,5 +1,7 @@
 #include "contas/provas/mensagem.hpp"
 
+#include <optional>
+
 #include "contas/catalogo/provedores.hpp"
 #include "contas/comum/utf8.hpp"
 #include "contas/provas/cabecalho.hpp"
@@ -16,9 +18,8 @@ constexpr std::string_view POSTOS_NOS_CABECALHOS = ": \n";
 
 // Whether the decoded-headers text can hold a term only where the message
 // itself holds it, letter case aside.
-bool cabecalhos_como_na_mensagem(const IndiciosMensagem& indicios,
-                                 std::span<const std::string> termos) {
-    return !indicios.codificada && !termo_entre_pecas(termos);
+bool cabecalhos_como_na_mensagem(const IndiciosMensagem& indicios) {
+    return !indicios.codificada && !indicios.entre_pecas;
 }
 
 // The next line of `texto` from `pos`, without its line feed (and without a
@@ -56,28 +57,87 @@ Encontro primeiro_termo(std::string_view texto, std::span<const std::string> ter
     return {};
 }
 
+bool continuacao(std::string_view linha) {
+    return linha[0] == ' ' || linha[0] == '\t';
+}
+
+// One header as it stands in the message: its name untrimmed, and its value
+// with everything up to the next header or the end of the block: the rest of
+// its first line, then its folded lines and the lines without a colon among
+// them, which count for nothing.
+struct CabecalhoCru {
+    std::string_view nome;
+    std::string_view valor;
+};
+
+// The headers of a message one by one, without copying anything.
+class Cabecalhos {
+  public:
+    explicit Cabecalhos(std::string_view mensagem) : m_(mensagem) {
+        // Lines before the first header (white space, folded lines, lines
+        // without a colon) are passed over.
+        while (pos_ < m_.size()) {
+            const std::size_t inicio = pos_;
+            const std::string_view linha = proxima_linha(m_, pos_);
+            if (provas_texto::so_espacos(linha) || continuacao(linha)) continue;
+            if (linha.find(':') != std::string_view::npos) {
+                pos_ = inicio;
+                return;
+            }
+        }
+    }
+
+    std::optional<CabecalhoCru> proximo() {
+        if (pos_ >= m_.size()) return std::nullopt;
+        const std::string_view primeira = proxima_linha(m_, pos_);
+        const std::size_t dois_pontos = primeira.find(':');
+        CabecalhoCru c{primeira.substr(0, dois_pontos), {}};
+        const std::size_t inicio_valor =
+            static_cast<std::size_t>(primeira.data() - m_.data()) + dois_pontos + 1;
+        std::size_t fim_valor = static_cast<std::size_t>(primeira.data() - m_.data()) + primeira.size();
+        // Up to the next header's line; a line of white space ends the block.
+        while (pos_ < m_.size()) {
+            const std::size_t inicio = pos_;
+            const std::string_view linha = proxima_linha(m_, pos_);
+            if (provas_texto::so_espacos(linha)) {
+                pos_ = m_.size();
+                break;
+            }
+            if (!continuacao(linha) && linha.find(':') != std::string_view::npos) {
+                pos_ = inicio;
+                break;
+            }
+            fim_valor = static_cast<std::size_t>(linha.data() - m_.data()) + linha.size();
+        }
+        c.valor = m_.substr(inicio_valor, fim_valor - inicio_valor);
+        return c;
+    }
+
+  private:
+    std::string_view m_;
+    std::size_t pos_ = 0;
+};
+
+// A header's value trimmed, its folded lines joined by one space, into `saida`.
+void juntar_valor(std::string_view cru, std::string& saida) {
+    std::size_t pos = 0;
+    saida.assign(utf8::aparar(proxima_linha(cru, pos)));
+    while (pos < cru.size()) {
+        const std::string_view linha = proxima_linha(cru, pos);
+        if (linha.empty() || !continuacao(linha)) continue;
+        saida.push_back(' ');
+        saida.append(utf8::aparar(linha));
+    }
+}
+
 }  // namespace
 
 std::vector<Cabecalho> ler_cabecalhos(std::string_view mensagem) {
     std::vector<Cabecalho> lista;
-    std::size_t pos = 0;
-    while (pos < mensagem.size()) {
-        const std::string_view linha = proxima_linha(mensagem, pos);
-        if (provas_texto::so_espacos(linha)) {
-            if (lista.empty()) continue;
-            break;
-        }
-        if (linha[0] == ' ' || linha[0] == '\t') {
-            if (lista.empty()) continue;
-            std::string& valor = lista.back().second;
-            valor.push_back(' ');
-            valor.append(utf8::aparar(linha));
-            continue;
-        }
-        const std::size_t dois_pontos = linha.find(':');
-        if (dois_pontos == std::string_view::npos) continue;
-        lista.emplace_back(provas_texto::minusculas(utf8::aparar(linha.substr(0, dois_pontos))),
-                           std::string(utf8::aparar(linha.substr(dois_pontos + 1))));
+    Cabecalhos cabecalhos(mensagem);
+    while (const auto c = cabecalhos.proximo()) {
+        lista.emplace_back(provas_texto::minusculas(utf8::aparar(c->nome)), std::string());
+        juntar_valor(c->valor, lista.back().second);
     }
     return lista;
 }
@@ -157,14 +217,15 @@ bool termo_entre_pecas(std::span<const std::string> termos) {
 IndiciosMensagem indicios_da_mensagem(std::string_view bytes, std::span<const std::string> termos) {
     return {provas_texto::pode_conter(bytes, termos),
             provas_texto::achar(bytes, provas_texto::INICIO_PALAVRA_CODIFICADA) !=
-                std::string_view::npos};
+                std::string_view::npos,
+            termo_entre_pecas(termos)};
 }
 
 std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
-                                                 std::span<const std::string> termos,
+                                                 std::span<const std::string>,
                                                  const IndiciosMensagem& indicios) {
     if (indicios.termo) return mensagem;
-    if (cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
+    if (cabecalhos_como_na_mensagem(indicios)) return std::nullopt;
     return com_o_bloco_de_cabecalhos(mensagem);
 }
 
@@ -175,7 +236,7 @@ std::optional<std::string_view> parte_que_decide(std::string_view mensagem,
 
 bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string> termos) {
     const IndiciosMensagem indicios = indicios_da_mensagem(bytes, termos);
-    return !indicios.termo && cabecalhos_como_na_mensagem(indicios, termos);
+    return !indicios.termo && cabecalhos_como_na_mensagem(indicios);
 }
 
 std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_view mensagem,
@@ -187,14 +248,20 @@ std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_vi
                                         std::span<const std::string> termos,
                                         const IndiciosMensagem& indicios) {
     const bool talvez_na_mensagem = indicios.termo;
-    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(indicios, termos)) return std::nullopt;
-    const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
-    if (!talvez_na_mensagem && !termo_entre_pecas(termos)) {
+    if (!talvez_na_mensagem && cabecalhos_como_na_mensagem(indicios)) return std::nullopt;
+    if (!talvez_na_mensagem && !indicios.entre_pecas) {
         // No term stands in the message itself and none holds what the
         // decoded-headers text puts between pieces: one can stand there only
         // inside the decoded value of a header that holds an encoded word.
         bool em_alguma = false;
-        for (const auto& [nome, valor] : cabecalhos) {
+        std::string valor;
+        Cabecalhos lidos(mensagem);
+        while (const auto c = lidos.proximo()) {
+            // Joining adds only spaces, so an encoded word's start in the
+            // joined value stands in what it is joined from.
+            if (c->valor.find(provas_texto::INICIO_PALAVRA_CODIFICADA) == std::string_view::npos)
+                continue;
+            juntar_valor(c->valor, valor);
             if (valor.find(provas_texto::INICIO_PALAVRA_CODIFICADA) == std::string::npos) continue;
             const std::string decodificado = provas_texto::minusculas(decodificar_cabecalho(valor));
             if (primeiro_termo(decodificado, termos).termo) {
@@ -204,6 +271,7 @@ std::optional<Achado> analisar_mensagem(std::string_view caminho, std::string_vi
         }
         if (!em_alguma) return std::nullopt;
     }
+    const std::vector<Cabecalho> cabecalhos = ler_cabecalhos(mensagem);
 
     std::vector<std::string> decodificados;
     decodificados.reserve(cabecalhos.size());

@@ -227,8 +227,11 @@ std::size_t buscar(const char* p, std::size_t n, std::string_view agulha, bool s
         const std::size_t r = buscar_linear(p + b.i, n - b.i, agulha, sem_caixa);
         return r == std::string_view::npos ? r : b.i + r;
     }
+    const char b1 = b.byte(b.o1), b2 = b.byte(b.o2), d1 = b.bit(b.o1), d2 = b.bit(b.o2);
     for (std::size_t i = b.i; i + m <= n; ++i)
-        if (casa_tudo(p + i, agulha, sem_caixa, b.comparados)) return i;
+        if ((p[i + b.o1] | d1) == b1 && (p[i + b.o2] | d2) == b2 &&
+            casa_tudo(p + i, agulha, sem_caixa, b.comparados))
+            return i;
     return std::string_view::npos;
 }
 

@@ -78,6 +78,7 @@ bool nenhuma_mensagem_contem(std::string_view bytes, std::span<const std::string
 struct IndiciosMensagem {
     bool termo = true;       // a term may stand in it, as pode_conter decides it
     bool codificada = true;  // it may hold "=?", where an encoded word starts
+    bool entre_pecas = true;  // termo_entre_pecas of the terms, known beforehand
 };
 
 // Whether a term holds a character that the decoded-headers text puts between
