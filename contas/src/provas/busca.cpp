@@ -60,7 +60,8 @@ tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
             ++r.arquivos_vistos;
 
             try {
-                LeituraArquivo leitura(sistema, e->caminho, ambiente.tamanho_maximo);
+                const LocalEntrada local = e->local();
+                LeituraArquivo leitura(sistema, local, ambiente.tamanho_maximo);
                 // The open file tells its size; one that cannot be opened is
                 // examined, so that a large one still counts as large.
                 std::uint64_t tamanho = 0;
@@ -68,7 +69,7 @@ tl::expected<ResultadoBusca, ErroBusca> procurar_provas(
                     tamanho = leitura.tamanho();
                 else if (e->tamanho)
                     tamanho = *e->tamanho;
-                else if (auto info = sistema.examinar(e->caminho, false))
+                else if (auto info = sistema.examinar(local, false))
                     tamanho = info->tamanho;
                 if (tamanho > ambiente.tamanho_maximo) {
                     ++r.grandes_demais;

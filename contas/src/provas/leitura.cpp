@@ -35,10 +35,10 @@ void Janela::descartar(std::size_t n) {
     tamanho_ -= n;
 }
 
-LeituraArquivo::LeituraArquivo(const SistemaBusca& sistema, const std::string& caminho,
+LeituraArquivo::LeituraArquivo(const SistemaBusca& sistema, const LocalEntrada& arquivo,
                                std::uint64_t limite)
     : sistema_(sistema), limite_(limite) {
-    auto aberto = sistema_.abrir(caminho);
+    auto aberto = sistema_.abrir(arquivo);
     if (!aberto) {
         falha_ = FalhaLeitura::erro;
         return;

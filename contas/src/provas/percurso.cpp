@@ -50,6 +50,30 @@ std::string juntar_caminho(std::string_view pasta, std::string_view nome) {
 Percurso::Percurso(const SistemaBusca& sistema, std::string raiz)
     : sistema_(sistema), raiz_(std::move(raiz)) {}
 
+Percurso::~Percurso() {
+    while (!pilha_.empty()) sair();
+}
+
+// Lists the folder of a level: from the open folder of the level above when
+// there is one, keeping it open itself while there is room.
+void Percurso::listar(std::size_t i) {
+    Nivel& nivel = pilha_[i];
+    nivel.listada = true;
+    const int acima = i > 0 ? pilha_[i - 1].listagem.aberta : -1;
+    const std::size_t nome = acima >= 0 ? nivel.pasta.rfind('/') + 1 : 0;
+    nivel.listagem = sistema_.listar(LocalEntrada{nivel.pasta, acima, nome}, nivel.seguir_link,
+                                     abertas_ < PASTAS_ABERTAS);
+    if (nivel.listagem.aberta >= 0) ++abertas_;
+}
+
+void Percurso::sair() {
+    if (const int aberta = pilha_.back().listagem.aberta; aberta >= 0) {
+        sistema_.fechar(aberta);
+        --abertas_;
+    }
+    pilha_.pop_back();
+}
+
 std::optional<EntradaPercurso> Percurso::entrada_da_raiz() {
     EntradaPercurso e;
     e.caminho = raiz_;
@@ -57,7 +81,7 @@ std::optional<EntradaPercurso> Percurso::entrada_da_raiz() {
         e.erro = EINVAL;
         return e;
     }
-    auto info = sistema_.examinar(raiz_, false);
+    auto info = sistema_.examinar(LocalEntrada{raiz_}, false);
     if (!info) {
         e.erro = info.error();
         return e;
@@ -65,7 +89,8 @@ std::optional<EntradaPercurso> Percurso::entrada_da_raiz() {
     bool seguir = false;
     if (info->tipo == TipoEntrada::link) {
         // A chosen link to a folder is the folder the person meant.
-        if (auto alvo = sistema_.examinar(raiz_, true); alvo && alvo->tipo == TipoEntrada::pasta) {
+        if (auto alvo = sistema_.examinar(LocalEntrada{raiz_}, true);
+            alvo && alvo->tipo == TipoEntrada::pasta) {
             info = alvo;
             seguir = true;
         }
@@ -82,17 +107,14 @@ std::optional<EntradaPercurso> Percurso::proxima() {
         return entrada_da_raiz();
     }
     while (!pilha_.empty()) {
+        if (!pilha_.back().listada) listar(pilha_.size() - 1);
         Nivel& nivel = pilha_.back();
-        if (!nivel.listada) {
-            nivel.listada = true;
-            nivel.listagem = sistema_.listar(nivel.pasta, nivel.seguir_link);
-        }
         if (nivel.indice == nivel.listagem.entradas.size()) {
             EntradaPercurso e;
             e.erro = nivel.listagem.erro;
             e.caminho = std::move(nivel.pasta);
             e.profundidade = pilha_.size() - 1;
-            pilha_.pop_back();
+            sair();
             if (e.erro != 0) return e;
             continue;
         }
@@ -100,9 +122,10 @@ std::optional<EntradaPercurso> Percurso::proxima() {
         EntradaPercurso e;
         e.caminho = juntar_caminho(nivel.pasta, listada.nome);
         e.profundidade = pilha_.size();
+        e.pasta = nivel.listagem.aberta;
         TipoEntrada tipo = listada.tipo;
         if (tipo == TipoEntrada::desconhecido) {
-            auto info = sistema_.examinar(e.caminho, false);
+            auto info = sistema_.examinar(e.local(), false);
             if (!info) {
                 e.erro = info.error();
                 return e;

@@ -36,23 +36,38 @@ TipoEntrada tipo_da_listagem(unsigned char d_type) {
     }
 }
 
+int abrir_em(const LocalEntrada& entrada, int modo) {
+    return ::openat(entrada.pasta >= 0 ? entrada.pasta : AT_FDCWD, entrada.para_o_sistema(),
+                    modo | O_CLOEXEC);
+}
+
 class SistemaBuscaReal final : public SistemaBusca {
   public:
-    tl::expected<InfoEntrada, int> examinar(const std::string& caminho,
+    tl::expected<InfoEntrada, int> examinar(const LocalEntrada& entrada,
                                             bool seguir_link) const override {
         struct stat st;
-        const int r = seguir_link ? ::stat(caminho.c_str(), &st) : ::lstat(caminho.c_str(), &st);
-        if (r != 0) return tl::unexpected(errno);
+        if (::fstatat(entrada.pasta >= 0 ? entrada.pasta : AT_FDCWD, entrada.para_o_sistema(), &st,
+                      seguir_link ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+            return tl::unexpected(errno);
         return InfoEntrada{tipo_do_modo(st.st_mode), static_cast<std::uint64_t>(st.st_size)};
     }
 
-    Listagem listar(const std::string& pasta, bool seguir_link) const override {
+    Listagem listar(const LocalEntrada& pasta, bool seguir_link,
+                    bool manter_aberta) const override {
         Listagem l;
-        const int fd = ::open(pasta.c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | (seguir_link ? 0 : O_NOFOLLOW));
+        const int fd = abrir_em(pasta, O_RDONLY | O_DIRECTORY | (seguir_link ? 0 : O_NOFOLLOW));
         if (fd < 0) {
             l.erro = errno;
             return l;
+        }
+        // The stream owns what it is given: the folder kept open is another handle of it.
+        if (manter_aberta) {
+            l.aberta = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (l.aberta < 0) {
+                l.erro = errno;
+                ::close(fd);
+                return l;
+            }
         }
         DIR* d = ::fdopendir(fd);
         if (!d) {
@@ -78,9 +93,8 @@ class SistemaBuscaReal final : public SistemaBusca {
         return l;
     }
 
-    tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const override {
-        const int fd =
-            ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    tl::expected<ArquivoAberto, int> abrir(const LocalEntrada& arquivo) const override {
+        const int fd = abrir_em(arquivo, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) return tl::unexpected(errno);
         // Checked again on the open file: the entry may have changed since it was listed.
         struct stat st;

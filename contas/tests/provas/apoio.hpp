@@ -71,27 +71,29 @@ class SistemaDeTeste : public SistemaBusca {
     mutable std::vector<std::string> lidos;  // files read from, in order
     mutable std::map<int, std::string> abertos;
 
-    tl::expected<InfoEntrada, int> examinar(const std::string& caminho,
+    tl::expected<InfoEntrada, int> examinar(const LocalEntrada& entrada,
                                             bool seguir_link) const override {
-        auto r = sistema_busca_real().examinar(caminho, seguir_link);
-        if (r && tamanho_falso.count(caminho)) r->tamanho = tamanho_falso.at(caminho);
+        auto r = sistema_busca_real().examinar(entrada, seguir_link);
+        if (r && tamanho_falso.count(entrada.caminho)) r->tamanho = tamanho_falso.at(entrada.caminho);
         return r;
     }
-    Listagem listar(const std::string& pasta, bool seguir_link) const override {
-        if (sem_listagem.count(pasta)) return Listagem{{}, EACCES};
-        Listagem l = sistema_busca_real().listar(pasta, seguir_link);
+    Listagem listar(const LocalEntrada& pasta, bool seguir_link,
+                    bool manter_aberta) const override {
+        if (sem_listagem.count(pasta.caminho)) return Listagem{{}, EACCES};
+        Listagem l = sistema_busca_real().listar(pasta, seguir_link, manter_aberta);
         std::sort(l.entradas.begin(), l.entradas.end(),
                   [](const auto& a, const auto& b) { return a.nome < b.nome; });
-        if (auto it = falha_no_meio.find(pasta); it != falha_no_meio.end()) {
+        if (auto it = falha_no_meio.find(pasta.caminho); it != falha_no_meio.end()) {
             l.entradas.resize(std::min(l.entradas.size(), it->second));
             l.erro = EIO;
         }
         return l;
     }
-    tl::expected<ArquivoAberto, int> abrir(const std::string& caminho) const override {
+    tl::expected<ArquivoAberto, int> abrir(const LocalEntrada& arquivo) const override {
+        const std::string& caminho = arquivo.caminho;
         if (sem_memoria.count(caminho)) throw std::bad_alloc();
         if (sem_abertura.count(caminho)) return tl::unexpected(EACCES);
-        auto r = sistema_busca_real().abrir(caminho);
+        auto r = sistema_busca_real().abrir(arquivo);
         if (r) {
             abertos[r->arquivo] = caminho;
             if (tamanho_falso.count(caminho)) r->tamanho = tamanho_falso.at(caminho);

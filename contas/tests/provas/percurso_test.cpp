@@ -4,11 +4,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "contas/provas/busca.hpp"
+#include "contas/provas/leitura.hpp"
 #include "provas/apoio.hpp"
 
 namespace contas {
@@ -158,6 +162,61 @@ TEST(ProvasPercurso, CaminhoEscolhidoComNulEUmErroSoEleNaoOutraPasta) {
         EXPECT_EQ(vistas[0].erro, EINVAL);
     }
     EXPECT_EQ(entradas(p / "x").size(), 4u);  // x, sub, sub/a.txt, b.txt in some order
+}
+
+std::size_t descritores_abertos() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// Deeper than the folders a walk keeps open: every level is walked and every
+// file is reached from where the walk stands, and no folder stays open after
+// a walk that ends, one left midway, or a search cancelled midway.
+TEST(ProvasPercurso, ArvoreFundaTodaLidaSemPastaDeixadaAberta) {
+    PastaTemporaria p;
+    std::string relativo;
+    const std::size_t niveis = PASTAS_ABERTAS + 6;
+    for (std::size_t i = 0; i < niveis; ++i) {
+        relativo += "d/";
+        p.escrever(relativo + "f.txt", "nivel " + std::to_string(i) + " ana@example.com");
+    }
+    const std::size_t antes = descritores_abertos();
+    {
+        Percurso percurso(sistema_busca_real(), p.raiz().string());
+        std::size_t arquivos = 0;
+        while (auto e = percurso.proxima()) {
+            ASSERT_NE(e->tipo, Tipo::erro) << e->caminho;
+            if (e->tipo != Tipo::arquivo) continue;
+            LeituraArquivo leitura(sistema_busca_real(), e->local(), TAMANHO_MAXIMO);
+            Janela janela;
+            ASSERT_TRUE(leitura.inteiro(janela)) << e->caminho;
+            EXPECT_EQ(janela.bytes(), "nivel " + std::to_string(e->profundidade - 2) +
+                                          " ana@example.com");
+            ++arquivos;
+        }
+        EXPECT_EQ(arquivos, niveis);
+        EXPECT_EQ(descritores_abertos(), antes);
+    }
+    {
+        Percurso percurso(sistema_busca_real(), p.raiz().string());
+        for (std::size_t i = 0; i < niveis; ++i) ASSERT_TRUE(percurso.proxima());
+        EXPECT_GT(descritores_abertos(), antes);
+    }
+    EXPECT_EQ(descritores_abertos(), antes);
+
+    const std::vector<std::filesystem::path> pastas = {p.raiz()};
+    const std::vector<std::string> termos = {"ana@example.com"};
+    std::atomic<bool> cancelada{false};
+    const auto tudo = procurar_provas(pastas, termos, "pt-BR", cancelada, [](ProgressoBusca) {});
+    ASSERT_TRUE(tudo);
+    EXPECT_EQ(tudo->arquivos_lidos, niveis);
+    EXPECT_EQ(tudo->achados.size(), niveis);
+    const auto cancelado = procurar_provas(pastas, termos, "pt-BR", cancelada, [&](ProgressoBusca r) {
+        if (r.arquivos == 26) cancelada.store(true);
+    });
+    EXPECT_EQ(cancelado, tl::unexpected(ErroBusca::cancelado));
+    EXPECT_EQ(descritores_abertos(), antes);
 }
 
 }  // namespace

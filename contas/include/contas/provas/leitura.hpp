@@ -44,7 +44,9 @@ class Janela {
 // std::bad_alloc, which the search counts against this file alone.
 class LeituraArquivo {
   public:
-    LeituraArquivo(const SistemaBusca& sistema, const std::string& caminho, std::uint64_t limite);
+    LeituraArquivo(const SistemaBusca& sistema, const LocalEntrada& arquivo, std::uint64_t limite);
+    LeituraArquivo(const SistemaBusca& sistema, const std::string& caminho, std::uint64_t limite)
+        : LeituraArquivo(sistema, LocalEntrada{caminho}, limite) {}
     ~LeituraArquivo();
     LeituraArquivo(const LeituraArquivo&) = delete;
     LeituraArquivo& operator=(const LeituraArquivo&) = delete;

@@ -26,6 +26,10 @@ struct EntradaPercurso {
     std::optional<std::uint64_t> tamanho;
     int erro = 0;  // errno of an error entry
     std::size_t profundidade = 0;
+    // The open folder that holds the entry, until the walk goes on (-1: none).
+    int pasta = -1;
+    // The entry as the system reaches it, while `pasta` is open.
+    LocalEntrada local() const { return {caminho, pasta, caminho.size() - nome().size()}; }
 };
 
 // Produces the chosen path itself, then each entry below it in pre-order: a
@@ -37,6 +41,9 @@ struct EntradaPercurso {
 class Percurso {
   public:
     Percurso(const SistemaBusca& sistema, std::string raiz);
+    ~Percurso();
+    Percurso(const Percurso&) = delete;
+    Percurso& operator=(const Percurso&) = delete;
 
     // The next entry, or none at the end.
     std::optional<EntradaPercurso> proxima();
@@ -50,12 +57,19 @@ class Percurso {
         std::size_t indice = 0;
     };
     std::optional<EntradaPercurso> entrada_da_raiz();
+    void listar(std::size_t nivel);
+    void sair();
 
     const SistemaBusca& sistema_;
     std::string raiz_;
     bool raiz_feita_ = false;
     std::vector<Nivel> pilha_;
+    std::size_t abertas_ = 0;  // folders of the stack kept open
 };
+
+// Folders of one walk kept open at once, the deepest levels of a very deep
+// tree being reached by their whole paths.
+inline constexpr std::size_t PASTAS_ABERTAS = 64;
 
 // Joins a folder path and a name with one "/".
 std::string juntar_caminho(std::string_view pasta, std::string_view nome);
