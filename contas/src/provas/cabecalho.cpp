@@ -4,6 +4,7 @@
 
 #include "contas/comum/base64.hpp"
 #include "contas/comum/utf8.hpp"
+#include "contas/provas/leitura.hpp"
 #include "contas/provas/texto.hpp"
 
 namespace contas {
@@ -64,11 +65,12 @@ std::string decodificar_cabecalho(std::string_view valor) {
         if (!depois_de_palavra || !provas_texto::so_espacos(antes)) resultado += antes;
 
         const std::string_view codificado = restante.substr(0, fim);
+        std::string decodificado;
         if (codificacao == "B" || codificacao == "b") {
             if (auto bytes = base64::decodificar(utf8::aparar(codificado)))
-                resultado += utf8::decodificar(*bytes);
+                resultado += como_texto(*bytes, decodificado);
         } else {
-            resultado += utf8::decodificar(decodificar_q(codificado));
+            resultado += como_texto(decodificar_q(codificado), decodificado);
         }
         resto = restante.substr(fim + FIM_PALAVRA.size());
         depois_de_palavra = true;
