@@ -550,6 +550,93 @@ __attribute__((target("avx2"))) void varrer_pares(Contexto& c) {
     c.i = i;
 }
 
+// The same filter 64 places at a time, where the processor has the wider
+// registers; the stretch of 64 starts goes to the pattern-by-pattern work in
+// two halves.
+__attribute__((target("avx512bw"))) inline __m512i pares_em_64(const char* q, __m512i meio,
+                                                              __m512i baixo1, __m512i alto1,
+                                                              __m512i baixo2, __m512i alto2) {
+    const __m512i x1 = _mm512_loadu_si512(q);
+    const __m512i x2 = _mm512_loadu_si512(q + 1);
+    const __m512i p1 =
+        _mm512_and_si512(_mm512_shuffle_epi8(baixo1, _mm512_and_si512(x1, meio)),
+                         _mm512_shuffle_epi8(alto1, _mm512_and_si512(_mm512_srli_epi16(x1, 4), meio)));
+    const __m512i p2 =
+        _mm512_and_si512(_mm512_shuffle_epi8(baixo2, _mm512_and_si512(x2, meio)),
+                         _mm512_shuffle_epi8(alto2, _mm512_and_si512(_mm512_srli_epi16(x2, 4), meio)));
+    return _mm512_and_si512(p1, p2);
+}
+
+__attribute__((target("avx512bw"))) __m512i tabela_de_pares_64(const std::array<std::uint8_t, 16>& t) {
+    std::uint8_t quatro[64];
+    for (std::size_t k = 0; k < 4; ++k) std::memcpy(quatro + 16 * k, t.data(), 16);
+    return _mm512_loadu_si512(quatro);
+}
+
+__attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
+    if (c.i + 64 > c.limite || c.i + 129 > c.n || c.i + 64 + c.maior - 1 > c.n) return;
+    const std::size_t ultimo = std::min({c.limite - 64, c.n - 129, c.n - 64 - (c.maior - 1)});
+    std::uint32_t calc = c.calculados();
+    if (calc == 0) {
+        c.i = c.limite;
+        return;
+    }
+    const __m512i meio = _mm512_set1_epi8(0x0F);
+    const __m512i baixo1 = tabela_de_pares_64(c.pares.baixo1);
+    const __m512i alto1 = tabela_de_pares_64(c.pares.alto1);
+    const __m512i baixo2 = tabela_de_pares_64(c.pares.baixo2);
+    const __m512i alto2 = tabela_de_pares_64(c.pares.alto2);
+    __m512i procurados = _mm512_set1_epi8(static_cast<char>(calc));
+    unsigned baixas[MAX_PADROES], altas[MAX_PADROES];
+    const char* const p = c.p;
+    std::size_t i = c.i;
+    __m512i aqui = pares_em_64(p + i, meio, baixo1, alto1, baixo2, alto2);
+    for (; i <= ultimo; i += 64) {
+        const __m512i adiante = pares_em_64(p + i + 64, meio, baixo1, alto1, baixo2, alto2);
+        if (_mm512_test_epi8_mask(_mm512_or_si512(aqui, adiante), procurados) != 0) {
+            unsigned todas_baixas = 0, todas_altas = 0;
+            for (std::uint32_t a = calc; a != 0; a &= a - 1) {
+                const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+                const __m512i bit = _mm512_set1_epi8(static_cast<char>(1u << k));
+                const std::uint64_t deste = _mm512_test_epi8_mask(aqui, bit);
+                const std::uint64_t do_proximo = _mm512_test_epi8_mask(adiante, bit);
+                const std::size_t par = c.padroes[k].par;
+                const std::uint64_t inicios =
+                    par == 0 ? deste : deste >> par | do_proximo << (64 - par);
+                baixas[k] = static_cast<unsigned>(inicios);
+                altas[k] = static_cast<unsigned>(inicios >> 32);
+                todas_baixas |= baixas[k];
+                todas_altas |= altas[k];
+            }
+            if (todas_baixas != 0) {
+                c.i = i;
+                candidatos_do_trecho(c, i, baixas, calc, todas_baixas);
+                if (c.parar) return;
+            }
+            if (todas_altas != 0) {
+                c.i = i + 32;
+                candidatos_do_trecho(c, i + 32, altas, calc, todas_altas);
+                if (c.parar) return;
+            }
+            if ((todas_baixas | todas_altas) != 0) {
+                calc = c.calculados();
+                if (calc == 0) {
+                    c.i = c.limite;
+                    return;
+                }
+                procurados = _mm512_set1_epi8(static_cast<char>(calc));
+            }
+        }
+        aqui = adiante;
+    }
+    c.i = i;
+}
+
+bool tem_avx512() {
+    static const bool tem = __builtin_cpu_supports("avx512bw");
+    return tem;
+}
+
 template <std::size_t... P>
 constexpr auto tabela_32(std::index_sequence<P...>) {
     return std::array<void (*)(Contexto&), sizeof...(P)>{&varrer_32_fixo<P + 1>...};
@@ -702,10 +789,12 @@ std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
     const std::size_t primeiro_lugar = lugares.size();
 #if defined(CONTAS_AVX2)
     if (tem_avx2()) {
-        if (pares_.usar)
-            varrer_pares(c);
-        else
+        if (pares_.usar) {
+            if (tem_avx512()) varrer_pares_64(c);
+            if (!c.parar) varrer_pares(c);
+        } else {
             varrer_32(c, padroes_.size());
+        }
     }
 #endif
 #if defined(__SSE2__)
