@@ -473,6 +473,19 @@ __attribute__((target("avx2"))) void varrer_32_fixo(Contexto& c) {
     }
 }
 
+// After the candidates of a stretch: whether the scan goes on, and for which
+// patterns.
+bool seguir(Contexto& c, std::uint32_t& calc) {
+    if (c.parar) return false;
+    calc = c.calculados();
+    // Everything found that could be: the rest needs no look.
+    if (calc == 0) {
+        c.i = c.limite;
+        return false;
+    }
+    return true;
+}
+
 // All patterns at once, 32 places at a time, when each has a bit of the
 // tables: a stretch goes through the pattern-by-pattern work only when a pair
 // of some pattern stands where that pattern would start in it. A pattern's
@@ -535,13 +548,7 @@ __attribute__((target("avx2"))) void varrer_pares(Contexto& c) {
             if (todos != 0) {
                 c.i = i;
                 candidatos_do_trecho(c, i, mascaras, calc, todos);
-                if (c.parar) return;
-                calc = c.calculados();
-                // Everything found that could be: the rest needs no look.
-                if (calc == 0) {
-                    c.i = c.limite;
-                    return;
-                }
+                if (!seguir(c, calc)) return;
                 procurados = _mm256_set1_epi8(static_cast<char>(calc));
             }
         }
@@ -616,14 +623,9 @@ __attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
             if (todas_altas != 0) {
                 c.i = i + 32;
                 candidatos_do_trecho(c, i + 32, altas, calc, todas_altas);
-                if (c.parar) return;
             }
             if ((todas_baixas | todas_altas) != 0) {
-                calc = c.calculados();
-                if (calc == 0) {
-                    c.i = c.limite;
-                    return;
-                }
+                if (!seguir(c, calc)) return;
                 procurados = _mm512_set1_epi8(static_cast<char>(calc));
             }
         }
