@@ -60,21 +60,16 @@ class SistemaBuscaReal final : public SistemaBusca {
             l.erro = errno;
             return l;
         }
-        // The stream owns what it is given: the folder kept open is another handle of it.
-        if (manter_aberta) {
-            l.aberta = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            if (l.aberta < 0) {
-                l.erro = errno;
-                ::close(fd);
-                return l;
-            }
-        }
         DIR* d = ::fdopendir(fd);
         if (!d) {
             l.erro = errno;
             ::close(fd);
             return l;
         }
+        // The stream owns its handle: the folder kept open is another handle of
+        // it, when the system grants one (-1 else: what it holds is then
+        // reached by path).
+        if (manter_aberta) l.aberta = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         try {
             for (;;) {
                 errno = 0;
