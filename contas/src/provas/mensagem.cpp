@@ -77,36 +77,29 @@ class Cabecalhos {
         // Lines before the first header (white space, folded lines, lines
         // without a colon) are passed over.
         while (pos_ < m_.size()) {
-            const std::size_t inicio = pos_;
             const std::string_view linha = proxima_linha(m_, pos_);
             if (provas_texto::so_espacos(linha) || continuacao(linha)) continue;
-            if (linha.find(':') != std::string_view::npos) {
-                pos_ = inicio;
-                return;
-            }
+            if (guardar_se_cabecalho(linha)) return;
         }
     }
 
     std::optional<CabecalhoCru> proximo() {
-        if (pos_ >= m_.size()) return std::nullopt;
-        const std::string_view primeira = proxima_linha(m_, pos_);
-        const std::size_t dois_pontos = primeira.find(':');
+        if (linha_.data() == nullptr) return std::nullopt;
+        const std::string_view primeira = linha_;
+        const std::size_t dois_pontos = dois_pontos_;
+        linha_ = {};
         CabecalhoCru c{primeira.substr(0, dois_pontos), {}};
         const std::size_t inicio_valor =
             static_cast<std::size_t>(primeira.data() - m_.data()) + dois_pontos + 1;
         std::size_t fim_valor = static_cast<std::size_t>(primeira.data() - m_.data()) + primeira.size();
         // Up to the next header's line; a line of white space ends the block.
         while (pos_ < m_.size()) {
-            const std::size_t inicio = pos_;
             const std::string_view linha = proxima_linha(m_, pos_);
             if (provas_texto::so_espacos(linha)) {
                 pos_ = m_.size();
                 break;
             }
-            if (!continuacao(linha) && linha.find(':') != std::string_view::npos) {
-                pos_ = inicio;
-                break;
-            }
+            if (!continuacao(linha) && guardar_se_cabecalho(linha)) break;
             fim_valor = static_cast<std::size_t>(linha.data() - m_.data()) + linha.size();
         }
         c.valor = m_.substr(inicio_valor, fim_valor - inicio_valor);
@@ -114,8 +107,18 @@ class Cabecalhos {
     }
 
   private:
+    // Keeps a line that holds a colon as the next header's.
+    bool guardar_se_cabecalho(std::string_view linha) {
+        dois_pontos_ = linha.find(':');
+        if (dois_pontos_ == std::string_view::npos) return false;
+        linha_ = linha;
+        return true;
+    }
+
     std::string_view m_;
-    std::size_t pos_ = 0;
+    std::size_t pos_ = 0;      // after linha_
+    std::string_view linha_;   // the next header's first line (none: null)
+    std::size_t dois_pontos_ = 0;
 };
 
 // A header's value trimmed, its folded lines joined by one space, into `saida`.

@@ -580,6 +580,12 @@ __attribute__((target("avx512bw"))) __m512i tabela_de_pares_64(const std::array<
     return _mm512_loadu_si512(quatro);
 }
 
+constexpr auto LUGARES_64 = [] {
+    std::array<std::uint8_t, 64> l{};
+    for (std::size_t j = 0; j < l.size(); ++j) l[j] = static_cast<std::uint8_t>(j);
+    return l;
+}();
+
 __attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
     if (c.i + 64 > c.limite || c.i + 129 > c.n || c.i + 64 + c.maior - 1 > c.n) return;
     const std::size_t ultimo = std::min({c.limite - 64, c.n - 129, c.n - 64 - (c.maior - 1)});
@@ -593,14 +599,34 @@ __attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
     const __m512i alto1 = tabela_de_pares_64(c.pares.alto1);
     const __m512i baixo2 = tabela_de_pares_64(c.pares.baixo2);
     const __m512i alto2 = tabela_de_pares_64(c.pares.alto2);
-    __m512i procurados = _mm512_set1_epi8(static_cast<char>(calc));
+    // The bits of the pairs that belong to starts in a stretch: in its own
+    // places those at or after the place of each pattern's pair, in the next
+    // stretch's those before it. A pair is then looked at once.
+    __m512i deste_trecho, do_proximo_trecho;
+    std::uint32_t procurados = 0;
+    const auto procurar = [&](std::uint32_t padroes) __attribute__((target("avx512bw"))) {
+        if (padroes == procurados) return;
+        procurados = padroes;
+        const __m512i lugar = _mm512_loadu_si512(LUGARES_64.data());
+        deste_trecho = do_proximo_trecho = _mm512_setzero_si512();
+        for (std::uint32_t a = padroes; a != 0; a &= a - 1) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
+            const __m512i bit = _mm512_set1_epi8(static_cast<char>(1u << k));
+            const __mmask64 antes = _mm512_cmplt_epu8_mask(
+                lugar, _mm512_set1_epi8(static_cast<char>(c.padroes[k].par)));
+            deste_trecho = _mm512_or_si512(deste_trecho, _mm512_maskz_mov_epi8(~antes, bit));
+            do_proximo_trecho = _mm512_or_si512(do_proximo_trecho, _mm512_maskz_mov_epi8(antes, bit));
+        }
+    };
+    procurar(calc);
     unsigned baixas[MAX_PADROES], altas[MAX_PADROES];
     const char* const p = c.p;
     std::size_t i = c.i;
     __m512i aqui = pares_em_64(p + i, meio, baixo1, alto1, baixo2, alto2);
     for (; i <= ultimo; i += 64) {
         const __m512i adiante = pares_em_64(p + i + 64, meio, baixo1, alto1, baixo2, alto2);
-        if (_mm512_test_epi8_mask(_mm512_or_si512(aqui, adiante), procurados) != 0) {
+        if ((_mm512_test_epi8_mask(aqui, deste_trecho) |
+             _mm512_test_epi8_mask(adiante, do_proximo_trecho)) != 0) {
             unsigned todas_baixas = 0, todas_altas = 0;
             for (std::uint32_t a = calc; a != 0; a &= a - 1) {
                 const unsigned k = static_cast<unsigned>(__builtin_ctz(a));
@@ -626,7 +652,7 @@ __attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
             }
             if ((todas_baixas | todas_altas) != 0) {
                 if (!seguir(c, calc)) return;
-                procurados = _mm512_set1_epi8(static_cast<char>(calc));
+                procurar(calc);
             }
         }
         aqui = adiante;
