@@ -25,6 +25,8 @@ constexpr std::size_t JUNTAR_TRECHOS = 256;
 // tried one by one; more go to the linear search, so that a long needle in a
 // text not much longer than it never costs their product.
 constexpr std::size_t POSICOES_NA_CAUDA = 16;
+// Texts shorter than this are searched by the library's plain search.
+constexpr std::size_t TEXTO_CURTO = 64;
 
 std::uint64_t palavra_em(const char* p) {
     std::uint64_t w;
@@ -214,6 +216,9 @@ std::size_t buscar(const char* p, std::size_t n, std::string_view agulha, bool s
     const std::size_t m = agulha.size();
     if (m == 0) return 0;
     if (m > n) return std::string_view::npos;
+    // A short text: the library's search, which costs nothing to set up and
+    // at most the text's length times the needle's.
+    if (!sem_caixa && n < TEXTO_CURTO) return std::string_view(p, n).find(agulha);
     Busca b(p, n, agulha, sem_caixa);
     Parada parada = Parada::fim_dos_blocos;
 #if defined(CONTAS_AVX2)
