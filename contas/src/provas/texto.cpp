@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -16,6 +17,13 @@
 namespace contas::provas_texto {
 
 namespace {
+
+// The widest vector loop the scans may use; see limitar_vetores.
+std::atomic<unsigned> LARGURA_MAXIMA{64};
+
+[[maybe_unused]] bool cabe(unsigned largura) {
+    return LARGURA_MAXIMA.load(std::memory_order_relaxed) >= largura;
+}
 
 constexpr std::uint64_t ALTOS = 0x8080808080808080ULL;
 // Non-ASCII stretches closer than this are lower-cased by one full conversion,
@@ -205,7 +213,7 @@ __attribute__((target("avx2"))) Parada varrer_32(Busca& b) {
 
 bool tem_avx2() {
     static const bool tem = __builtin_cpu_supports("avx2");
-    return tem;
+    return tem && cabe(32);
 }
 #endif
 
@@ -225,7 +233,7 @@ std::size_t buscar(const char* p, std::size_t n, std::string_view agulha, bool s
     if (tem_avx2()) parada = varrer_32(b);
 #endif
 #if defined(__SSE2__)
-    if (parada == Parada::fim_dos_blocos) parada = varrer_16(b);
+    if (parada == Parada::fim_dos_blocos && cabe(16)) parada = varrer_16(b);
 #endif
     if (parada == Parada::achou) return b.i;
     if (parada == Parada::desistiu || n - b.i >= m + POSICOES_NA_CAUDA) {
@@ -667,7 +675,7 @@ __attribute__((target("avx512bw"))) void varrer_pares_64(Contexto& c) {
 
 bool tem_avx512() {
     static const bool tem = __builtin_cpu_supports("avx512bw");
-    return tem;
+    return tem && cabe(64);
 }
 
 template <std::size_t... P>
@@ -831,7 +839,7 @@ std::size_t Varredura::varrer(std::string_view bytes, std::size_t de, bool fim,
     }
 #endif
 #if defined(__SSE2__)
-    if (!c.parar) varrer_16(c);
+    if (!c.parar && cabe(16)) varrer_16(c);
 #endif
     if (!c.parar) varrer_um_a_um(c);
     if (c.lento_desde != NPOS) resolver_lento(c, primeiro_lugar);
@@ -929,6 +937,10 @@ bool so_espacos(std::string_view texto) {
     while (i < texto.size())
         if (!utf8::eh_espaco(proximo_escalar(texto, i))) return false;
     return true;
+}
+
+void limitar_vetores(unsigned largura) {
+    LARGURA_MAXIMA.store(largura, std::memory_order_relaxed);
 }
 
 }  // namespace contas::provas_texto

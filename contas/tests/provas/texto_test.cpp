@@ -223,9 +223,33 @@ std::vector<provas_texto::Lugar> lugares_um_a_um(const std::string& t,
     return r;
 }
 
+// Runs a check with each vector loop as the widest one (64, 32, 16 bytes,
+// none), whatever this processor has, and gives the widest back after.
+class PorLarguraDeVetor : public testing::TestWithParam<unsigned> {
+  protected:
+    void SetUp() override { provas_texto::limitar_vetores(GetParam()); }
+    void TearDown() override { provas_texto::limitar_vetores(64); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Larguras, PorLarguraDeVetor, testing::Values(64u, 32u, 16u, 1u));
+
+TEST_P(PorLarguraDeVetor, AcharIgualABuscaDaBiblioteca) {
+    std::mt19937 gerador(77);
+    const std::string letras = "aab\n=?F";
+    for (int rodada = 0; rodada < 3000; ++rodada) {
+        std::string t(gerador() % 300, ' ');
+        for (char& c : t) c = letras[gerador() % letras.size()];
+        std::string agulha(1 + gerador() % 6, ' ');
+        for (char& c : agulha) c = letras[gerador() % letras.size()];
+        const std::size_t de = t.empty() ? 0 : gerador() % t.size();
+        ASSERT_EQ(provas_texto::achar(t, agulha, de), t.find(agulha, de))
+            << "rodada " << rodada << ": " << t << " / " << agulha;
+    }
+}
+
 // Texts long enough for every loop of the scan, given to it in blocks of
 // random lengths, as a file's reading does.
-TEST(ProvasTexto, VarreduraAchaOQueUmaBuscaLugarALugarAcha) {
+TEST_P(PorLarguraDeVetor, VarreduraAchaOQueUmaBuscaLugarALugarAcha) {
     const std::vector<std::string> pecas = {
         "a",  "x",      "A",    "k",         "K",      "I",       "i",    " ",     "\n",     "=",
         "?",  "=?",     "From", "\nFrom ",   "\nfrom ", "\nFrom",  "ANA",  "ana",   "Ana@ex", "@",

@@ -118,4 +118,11 @@ bool so_espacos(std::string_view texto);
 // The scalar value that starts at byte `i` of valid UTF-8 text; `i` moves past it.
 char32_t proximo_escalar(std::string_view texto, std::size_t& i);
 
+// The widest vector loop the searches and scans may use, in bytes (64, 32, 16;
+// below 16, none): by default the widest the processor has. Each narrower loop
+// also serves the tails the wider ones leave, and a machine without the wider
+// registers runs only the narrower ones; narrowing lets the tests check every
+// loop on any machine. Set it only while no search runs.
+void limitar_vetores(unsigned largura);
+
 }  // namespace contas::provas_texto
