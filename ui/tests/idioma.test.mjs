@@ -338,3 +338,35 @@ test('numbers: the grouping of each locale, Latin digits in Arabic', async () =>
   assert.deepEqual(r.ar, ['1,234', '1,234,567']);
   assert.deepEqual(falhas, []);
 });
+
+test("a title closes as a sentence of the language, unless it already ends one", async () => {
+  const { page, falhas } = await camada();
+  const r = await page.evaluate(() => {
+    const I = window.idioma;
+    const fechar = (codigo, titulo) => {
+      I.aplicar_idioma(codigo, false);
+      return I.com_ponto(titulo);
+    };
+    return [
+      fechar('en', 'Start with your email'),
+      fechar('ja', 'まずメールから'),
+      fechar('ar', 'ابدأ ببريدك الإلكتروني'),
+      fechar('en', 'Did you lose money?'),
+      fechar('ja', 'お金を失いましたか？'),
+      fechar('ar', 'هل فقدت المال؟'),
+      fechar('ja', '終わり。'),
+      fechar('pt-BR', 'Espere…'),
+    ];
+  });
+  assert.deepEqual(r, [
+    'Start with your email.',
+    'まずメールから。',
+    'ابدأ ببريدك الإلكتروني.',
+    'Did you lose money?',
+    'お金を失いましたか？',
+    'هل فقدت المال؟',
+    '終わり。',
+    'Espere…',
+  ]);
+  assert.deepEqual(falhas, []);
+});

@@ -1,4 +1,4 @@
-import { formatar_data, traduzir } from '../idioma/idioma.js';
+import { com_ponto, formatar_data, traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
 import { Marcador } from '../moldura/Marcador.jsx';
 
@@ -24,7 +24,7 @@ export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
               marcada={copia.checkup?.[id] === true}
               onMarcar={(v) => onMarcar(id, v)}
             >
-              <b>{itens.get(id).titulo}.</b> {itens.get(id).por_que}
+              <b>{com_ponto(itens.get(id).titulo)}</b> {itens.get(id).por_que}
             </Marcador>
           ))}
         {(links.seguranca || links.dois_fatores || links.heranca) && (

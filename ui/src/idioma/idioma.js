@@ -83,6 +83,17 @@ export function idioma_atual() {
   return atual;
 }
 
+// A title closed as a sentence of the current language: Japanese closes with
+// its own full stop, the others with "."; a title that already ends a
+// sentence ("Did you lose money?") stays as it is.
+const FIM_DE_FRASE = /[.!?…。！？؟]$/u;
+const PONTO_FINAL = Object.freeze({ ja: '。' });
+
+export function com_ponto(titulo) {
+  if (FIM_DE_FRASE.test(titulo)) return titulo;
+  return `${titulo}${PONTO_FINAL[atual] ?? '.'}`;
+}
+
 // Makes `codigo` current and marks the document with it; stores it only when
 // the person chose it (guardar).
 export function aplicar_idioma(codigo, guardar) {

@@ -1,6 +1,6 @@
 import { useRef, useState } from 'react';
 import { abrir_link, link_guia } from '../comandos/comandos.js';
-import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { com_ponto, formatar_numero, traduzir } from '../idioma/idioma.js';
 import { Esqueleto } from '../guia/Esqueleto.jsx';
 import { Icone } from '../moldura/Icone.jsx';
 import { Marcador } from '../moldura/Marcador.jsx';
@@ -12,11 +12,6 @@ const GOLPES = ['golpe-1', 'golpe-2', 'golpe-3', 'golpe-4'];
 const GUIA_GOLPE = 'golpe-de-recuperacao-de-conta';
 
 const COR_SECUNDARIA = { color: 'rgb(var(--fg-2))' };
-
-// A step's title closes with a full stop, unless it already ends a sentence
-// ("Did you lose money?").
-const FIM_DE_FRASE = /[.!?…。！？؟]$/u;
-const com_ponto = (titulo) => (FIM_DE_FRASE.test(titulo) ? titulo : `${titulo}.`);
 
 function CartaoMensagem() {
   const [copiada, setCopiada] = useState(false);
