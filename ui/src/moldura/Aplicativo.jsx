@@ -7,6 +7,7 @@ import { TelaInvadida } from '../invadida/TelaInvadida.jsx';
 import { TelaProvas } from '../provas/TelaProvas.jsx';
 import { BarraTitulo } from './BarraTitulo.jsx';
 import { ESTILO_GIRO, TEMPO_TRANCAR } from './constantes.js';
+import { pedir_fontes_texto } from './fontes.js';
 import { Icone } from './Icone.jsx';
 import { MenuLateral } from './MenuLateral.jsx';
 import { aplicar_tema, guardar_tema, ler_tema, tema_escuro } from './tema.js';
@@ -14,11 +15,13 @@ import { aplicar_tema, guardar_tema, ler_tema, tema_escuro } from './tema.js';
 const SEM_PROVAS = [];
 const nada = () => {};
 
-// Applied before the first text is drawn, so lang and dir are right at once;
-// the start language is not stored.
+// Applied before the first text is drawn, so lang and dir are right at once,
+// and its text's faces asked for while the first render runs; the start
+// language is not stored.
 function idioma_de_partida() {
   const codigo = idioma_inicial();
   aplicar_idioma(codigo, false);
+  pedir_fontes_texto();
   return codigo;
 }
 
