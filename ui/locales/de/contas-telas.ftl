@@ -122,7 +122,7 @@ nova-nome-servico = Name des Dienstes
 nova-nome-servico-ex = z. B. Bank, Shop, Streaming
 nova-identificador = E-Mail-Adresse, Telefonnummer oder Benutzername des Kontos
 nova-apelido = Wie Sie dieses Konto nennen (optional)
-nova-apelido-ex = z. B. Gmail privat, Instagram vom Shop
+nova-apelido-ex = z. B. Gmail privat, Shop-Instagram
 nova-guardar = Im Tresor speichern
 nova-conta-padrao = Konto
 
@@ -220,7 +220,7 @@ invadida-2-sub = Auf der Seite „Konto wiederherstellen“ hat jeder Dienst sei
 invadida-3 = Suchen Sie die Warn-E-Mail
 invadida-3-sub = Wenn jemand die E-Mail-Adresse oder das Passwort ändert, schickt der Dienst meist eine Warnung mit einem Link, um die Änderung rückgängig zu machen. Sehen Sie im Posteingang und im Spam-Ordner nach.
 invadida-4 = Warnen Sie Ihre Kontakte
-invadida-4-sub = Betrüger bitten im Namen der gehackten Person um Geld und Überweisungen. Warnen Sie Ihre Kontakte auf anderem Weg (ein Anruf, ein anderes Netzwerk).
+invadida-4-sub = Betrüger bitten im Namen der gehackten Person um Geld und Überweisungen. Warnen Sie Ihre Kontakte auf anderem Weg (per Anruf, über ein anderes Netzwerk).
 invadida-5 = Ändern Sie mehrfach genutzte Passwörter
 invadida-5-sub = Wenn Sie dasselbe Passwort auch anderswo verwendet haben, ändern Sie es auch dort, zuerst bei Ihrer Bank und bei Online-Shops.
 invadida-6 = Wenn Sie wieder drin sind
@@ -245,7 +245,7 @@ invadida-escolher = Dienst auswählen
 ## Beispieldaten (nur wenn die Oberfläche in einem Browser geöffnet wird, um sie zu prüfen und Bildschirmfotos zu machen)
 
 ex-conta-gmail = Gmail privat
-ex-conta-loja = Instagram vom Shop
+ex-conta-loja = Shop-Instagram
 ex-assunto-boas-vindas = Willkommen bei Gmail
 ex-assunto-recibo = Ihr Beleg von Apple
 ex-assunto-seguranca = Sicherheitswarnung

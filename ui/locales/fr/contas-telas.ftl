@@ -49,7 +49,7 @@ rail-versao = Version { $versao }
 ## Récupérer un compte
 
 guia-titulo = Quel compte voulez-vous récupérer ?
-guia-lead = Choisissez le service. Le programme vous montre la voie officielle, ce que le service va vous demander et comment répondre. C'est toujours le service lui-même qui décide de vous rendre l'accès.
+guia-lead = Choisissez le service. Le programme vous montre la voie officielle, ce que le service va vous demander et comment répondre. C'est toujours le service lui-même qui décide s'il vous rend l'accès.
 guia-outro-sub = Banque, boutique, streaming, jeu…
 guia-rodape = Liens officiels vérifiés le { $data }. Le programme ne se connecte jamais aux comptes.
 guia-outro-eyebrow = Récupérer un compte · autre service

@@ -142,7 +142,7 @@ det-provas =
 det-ficha-titulo = Scheda per il modulo ufficiale
 det-ficha-sub = Un file da aprire accanto al modulo o da stampare: cosa rispondere, i link ufficiali e i passaggi.
 det-segredos-b = Includi vecchie password e codici
-det-segredos = nella scheda. Lascia la casella vuota se la stamperai o la mostrerai a qualcuno.
+det-segredos = nella scheda. Lascia la casella non selezionata se la stamperai o la mostrerai a qualcuno.
 det-gravar-ficha = Salva la scheda
 det-onde-ficha = Dove salvare la scheda
 det-ficha-gravada = Scheda salvata.
@@ -196,8 +196,8 @@ provas-lidos =
     }
 provas-sem-permissao =
     { $n ->
-        [one] { $qtd } senza autorizzazione
-       *[other] { $qtd } senza autorizzazione
+        [one] { $qtd } senza permesso
+       *[other] { $qtd } senza permesso
     }
 provas-nada = Prova altre cartelle, la vecchia email dell'account o il numero di telefono con le sole cifre. Se le tue email sono solo nel cloud, esportale con Google Takeout o Outlook.
 provas-cortado = La ricerca si è fermata alle prime { $limite } prove. Scegli cartelle più specifiche.
