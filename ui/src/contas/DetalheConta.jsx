@@ -48,6 +48,7 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
   // render that sent the command; and whether the pane is still shown.
   const copiaRef = useRef(copia);
   const contaRef = useRef(conta);
+  // eslint-disable-next-line react-hooks/refs -- replies read the latest render's view
   contaRef.current = conta;
   const vivo = useRef(true);
   const ocupado = useRef({ salvar: false, ficha: false, remover: false });

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import { cofre_abrir, cofre_criar, escolher_cofre, onde_criar_cofre } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../moldura/Icone.jsx';
@@ -22,9 +22,12 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
   const [erro, setErro] = useState(null);
   const enviando = useRef(false);
 
-  useEffect(() => {
+  // A vault that appears or goes away at the default place sets the mode again.
+  const [existeVisto, setExisteVisto] = useState(existe);
+  if (existe !== existeVisto) {
+    setExisteVisto(existe);
     setModo(existe ? 'abrir' : 'criar');
-  }, [existe]);
+  }
 
   const criar = modo === 'criar';
   const pronto = senha !== '' && (!criar || (declaracao && repetir !== ''));

@@ -61,6 +61,7 @@ export function TelaContas({
   // Replies may arrive after the vault changed or was locked: they apply to
   // the view as it is then, and never bring a locked vault back.
   const atual = useRef({ cofre, aberta });
+  // eslint-disable-next-line react-hooks/refs -- replies read the latest render's view
   atual.current = { cofre, aberta };
 
   if (!cofre) return <FormularioCofre sobre={sobre} onVistaCofre={onVistaCofre} onSobre={onSobre} />;

@@ -7,6 +7,11 @@ import { Icone } from './Icone.jsx';
 // moves the window; a double click there toggles maximised.
 const ARRASTAR = { 'data-tavrel-drag-region': 'true' };
 
+// The wordmark is the brand: the same in every language, so no text of the
+// language layer.
+const MARCA = 'Tavrel ';
+const PRODUTO = 'Account Recovery';
+
 function BotaoJanela({ rotulo, className, acao, children }) {
   return (
     <button
@@ -28,7 +33,8 @@ export function BarraTitulo({ idioma, onIdioma, escuro, onTema, cofreAberto, onT
       <div className="lockup" {...ARRASTAR}>
         <img className="logo" src={logo} alt="" />
         <span className="wordmark">
-          Tavrel <b>Account Recovery</b>
+          {MARCA}
+          <b>{PRODUTO}</b>
         </span>
       </div>
       <div className="tb-sep" />

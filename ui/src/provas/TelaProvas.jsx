@@ -60,10 +60,13 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
     };
   }, []);
 
-  useEffect(() => {
+  // Folders that arrive with a later `sobre` fill an empty list, never a chosen one.
+  const [sobreVisto, setSobreVisto] = useState(sobre);
+  if (sobre !== sobreVisto) {
+    setSobreVisto(sobre);
     const inicial = pastas_iniciais(sobre);
-    if (inicial.length > 0) setPastas((lista) => (lista.length === 0 ? inicial : lista));
-  }, [sobre]);
+    if (inicial.length > 0 && pastas.length === 0) setPastas(inicial);
+  }
 
   useEffect(() => {
     let ativa = true;
