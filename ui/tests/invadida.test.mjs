@@ -8,7 +8,8 @@ import { contagem, dados_falsos, frase, ir_para, respostas_base, texto, glifo, f
 const nav = usar_navegador();
 
 const marcadores = (page) => page.locator('.card.bloco [role="checkbox"]');
-const copiar = (page) => page.locator('.card.bloco .acoes .btn-outline');
+const botao = (page, id, codigo = 'pt-BR') => page.getByRole('button', { name: frase(codigo, id), exact: true });
+const copiar = (page, codigo = 'pt-BR') => botao(page, 'copiar', codigo).or(botao(page, 'copiada', codigo));
 
 async function abrir_invadida(opcoes = {}) {
   const aberto = await nav.abrir(opcoes);
@@ -16,26 +17,31 @@ async function abrir_invadida(opcoes = {}) {
   return aberto;
 }
 
-// Replaces the page's clipboard: `modo` "aceita" records the text, "recusa"
-// rejects the write, "ausente" takes the interface away; `comando` is what the
-// editing interface's copy command answers.
+// Replaces the page's clipboard: `modo` "aceita" records the text, "retida"
+// records it once the test calls window.__soltar__(), "recusa" rejects the
+// write, "ausente" takes the interface away; `comando` is what the editing
+// interface's copy command answers. window.__tentado__ lists the ways tried.
 function trocar_area(page, modo, comando) {
   return page.evaluate(
     ([modo, comando]) => {
       window.__copiado__ = [];
-      const area =
-        modo === 'ausente'
-          ? undefined
-          : {
-              writeText: (t) =>
-                modo === 'aceita'
-                  ? (window.__copiado__.push(t), Promise.resolve())
-                  : Promise.reject(new DOMException('refused', 'NotAllowedError')),
-            };
+      window.__tentado__ = [];
+      const escrever = (t) => {
+        window.__tentado__.push('area');
+        if (modo === 'aceita') return (window.__copiado__.push(t), Promise.resolve());
+        if (modo === 'retida') {
+          return new Promise((soltar) => {
+            window.__soltar__ = () => (window.__copiado__.push(t), soltar());
+          });
+        }
+        return Promise.reject(new DOMException('refused', 'NotAllowedError'));
+      };
+      const area = modo === 'ausente' ? undefined : { writeText: escrever };
       Object.defineProperty(navigator, 'clipboard', { value: area, configurable: true });
       if (comando !== undefined) {
         document.execCommand = (nome) => {
           if (nome !== 'copy') return false;
+          window.__tentado__.push('comando');
           if (comando) {
             const e = new Event('copy');
             e.clipboardData = { setData: (tipo, t) => window.__copiado__.push(`${tipo}:${t}`) };
@@ -47,6 +53,12 @@ function trocar_area(page, modo, comando) {
     },
     [modo, comando],
   );
+}
+
+// Once the page tried `forma` ("area" or "comando") and drew what followed.
+async function depois_de_tentar(page, forma) {
+  await page.waitForFunction((f) => window.__tentado__.includes(f), forma);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
 test('seven steps in order; a tick by mouse or Space, and again to untick', async () => {
@@ -94,13 +106,15 @@ test('"Copied" only once the message is on the clipboard', async () => {
   const casos = [
     // page clipboard, copy command, expected button, what reached the clipboard, message selected
     ['aceita', undefined, 'copiada', [mensagem], false],
+    ['retida', undefined, 'copiada', [mensagem], false],
     ['recusa', true, 'copiada', [`text/plain:${mensagem}`], true],
     ['ausente', true, 'copiada', [`text/plain:${mensagem}`], true],
     ['recusa', false, 'copiar', [], true],
     ['ausente', false, 'copiar', [], true],
   ];
   const { page, falhas } = await abrir_invadida();
-  for (const [area, comando, botao, copiado, selecionada] of casos) {
+  for (const [area, comando, esperado, copiado, selecionada] of casos) {
+    const caso = `${area} ${comando}`;
     // A fresh screen: back from another one.
     await ir_para(page, 'guia');
     await ir_para(page, 'invadida');
@@ -108,11 +122,17 @@ test('"Copied" only once the message is on the clipboard', async () => {
     await trocar_area(page, area, comando);
     assert.equal((await texto(copiar(page))).trim(), frase('pt-BR', 'copiar'));
     await copiar(page).click();
-    await page.waitForTimeout(100);
-    const caso = `${area} ${comando}`;
-    assert.equal((await texto(copiar(page))).trim(), frase('pt-BR', botao), caso);
+    if (area === 'retida') {
+      // While the clipboard has not taken the text, nothing says it did.
+      await depois_de_tentar(page, 'area');
+      assert.equal((await texto(copiar(page))).trim(), frase('pt-BR', 'copiar'), caso);
+      await page.evaluate(() => window.__soltar__());
+    }
+    if (esperado === 'copiada') await botao(page, 'copiada').waitFor();
+    else await depois_de_tentar(page, 'comando');
+    assert.equal((await texto(copiar(page))).trim(), frase('pt-BR', esperado), caso);
     const icone = await copiar(page).locator('svg').getAttribute('class');
-    assert.ok(glifo(icone, botao === 'copiada' ? 'check' : 'clipboard-copy'), caso);
+    assert.ok(glifo(icone, esperado === 'copiada' ? 'check' : 'clipboard-copy'), caso);
     assert.deepEqual(await page.evaluate(() => window.__copiado__), copiado, caso);
     const selecao = await page.evaluate(() => getSelection().toString());
     assert.equal(selecao, selecionada ? mensagem : '', caso);
@@ -125,13 +145,13 @@ test('the real clipboard gets the message in the language shown at the click', a
   await contexto.grantPermissions(['clipboard-read', 'clipboard-write']);
   await page.locator('.tb-lang select').selectOption('en');
   await page.waitForFunction((t) => document.querySelector('.msg-pronta').textContent === t, frase('en', 'invadida-mensagem'));
-  await copiar(page).click();
-  await page.waitForFunction((t) => document.querySelector('.card .acoes .btn-outline').textContent.trim() === t, frase('en', 'copiada'));
+  await copiar(page, 'en').click();
+  await botao(page, 'copiada', 'en').waitFor();
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), frase('en', 'invadida-mensagem'));
   // Another language keeps "Copied" and the ticks.
   await marcadores(page).nth(1).click();
   await page.locator('.tb-lang select').selectOption('pt-BR');
-  await page.waitForFunction((t) => document.querySelector('.card .acoes .btn-outline').textContent.trim() === t, frase('pt-BR', 'copiada'));
+  await botao(page, 'copiada', 'pt-BR').waitFor();
   assert.equal(await marcadores(page).nth(1).getAttribute('aria-checked'), 'true');
   assert.deepEqual(falhas, []);
 });
@@ -180,7 +200,7 @@ test('demonstration mode: the checklist in Portuguese and Arabic, light and dark
     await marcadores(page).nth(0).click();
     await marcadores(page).nth(1).click();
     await fotos(nav, page, `invadida-${idioma}`);
-    await copiar(page).click();
+    await copiar(page, idioma).click();
     await page.locator('.scroll').evaluate((e) => e.scrollTo(0, e.scrollHeight));
     await fotos(nav, page, `invadida-fim-${idioma}`);
     assert.deepEqual(falhas, []);
