@@ -38,7 +38,7 @@ test('the program page opens without a console error or a policy violation', asy
 });
 
 test('what the policy blocks is recorded as a failure', async () => {
-  const { page, falhas } = await nav.abrir();
+  const { page, esperar_falha } = await nav.abrir();
   await page.evaluate(() => {
     const s = document.createElement('script');
     s.textContent = 'window.entrou = true';
@@ -47,12 +47,10 @@ test('what the policy blocks is recorded as a failure', async () => {
     img.src = 'https://exemplo.invalid/x.png';
     document.body.append(img);
   });
-  await page.waitForFunction(() => true);
-  await new Promise((r) => setTimeout(r, 200));
+  const politica = (trecho) => (f) => f.startsWith('policy: ') && f.includes(trecho);
+  await esperar_falha(politica('script-src-elem'));
+  await esperar_falha(politica('img-src blocked https://exemplo.invalid/x.png'));
   assert.equal(await page.evaluate(() => window.entrou), undefined);
-  const politicas = falhas.filter((f) => f.startsWith('policy: '));
-  assert.ok(politicas.some((f) => f.includes('script-src-elem')), falhas.join('\n'));
-  assert.ok(politicas.some((f) => f.includes('img-src blocked https://exemplo.invalid/x.png')), falhas.join('\n'));
 });
 
 test('the fake back end answers, refuses, holds and records through the real bridge', async () => {

@@ -26,7 +26,7 @@
 //   });
 //
 // nav.abrir(opcoes) opens a fresh browser context and page (closed after the
-// test) and resolves to { page, contexto, ponte, falhas, url }:
+// test) and resolves to { page, contexto, ponte, falhas, esperar_falha, url }:
 //   pagina      the path to open: '/' (default) is the program's built page;
 //               a test page ui/tests/paginas/<x>.html opens with
 //               pagina_teste: '<x>' (pages that exist only for tests, e.g. to
@@ -55,6 +55,8 @@
 // falhas lists, as texts, every console error, uncaught page error, content
 // security policy violation (securitypolicyviolation events) and failed
 // request of the pages of the context; assert it is empty at the end.
+// esperar_falha(predicado) waits until a failure that matches is recorded and
+// resolves to its text.
 //
 // nav.foto(page, nome, { tema, tamanho, pagina_inteira }) saves a screenshot
 // as <TAVREL_FOTOS or <tmp>/tavrel-fotos>/<nome>.png and returns its path;
@@ -91,11 +93,37 @@ export function abrir_chromium() {
   return chromium.launch({ executablePath: CHROMIUM, headless: true, args: FLAGS });
 }
 
+// The failures of a context as they come, and a wait for one of them.
+function registro_de_falhas() {
+  const falhas = [];
+  let esperas = [];
+  const anotar = (texto) => {
+    falhas.push(texto);
+    esperas = esperas.filter((e) => !e());
+  };
+  const esperar_falha = (predicado, { tempo = 5000 } = {}) =>
+    new Promise((ok, falha) => {
+      const pronto = () => {
+        const achada = falhas.find(predicado);
+        if (achada === undefined) return false;
+        clearTimeout(relogio);
+        ok(achada);
+        return true;
+      };
+      const relogio = setTimeout(() => {
+        esperas = esperas.filter((e) => e !== pronto);
+        falha(new Error(`no such failure was recorded; the failures: ${JSON.stringify(falhas)}`));
+      }, tempo);
+      if (!pronto()) esperas.push(pronto);
+    });
+  return { falhas, anotar, esperar_falha };
+}
+
 // Records what a test must not see; the listeners go on every page of the
 // context.
-async function vigiar(contexto, falhas) {
+async function vigiar(contexto, anotar) {
   await contexto.exposeBinding('__tavrelTesteViolacao__', (fonte, texto) => {
-    falhas.push(`policy: ${texto}`);
+    anotar(`policy: ${texto}`);
   });
   await contexto.addInitScript(() => {
     document.addEventListener(
@@ -106,12 +134,12 @@ async function vigiar(contexto, falhas) {
   });
   const seguir = (page) => {
     page.on('console', (m) => {
-      if (m.type() === 'error') falhas.push(`console: ${m.text()}`);
+      if (m.type() === 'error') anotar(`console: ${m.text()}`);
     });
-    page.on('pageerror', (e) => falhas.push(`page: ${e.message}`));
-    page.on('requestfailed', (r) => falhas.push(`request: ${r.url()} ${r.failure()?.errorText}`));
+    page.on('pageerror', (e) => anotar(`page: ${e.message}`));
+    page.on('requestfailed', (r) => anotar(`request: ${r.url()} ${r.failure()?.errorText}`));
     page.on('response', (r) => {
-      if (r.status() >= 400) falhas.push(`response: ${r.status()} ${r.url()}`);
+      if (r.status() >= 400) anotar(`response: ${r.status()} ${r.url()}`);
     });
   };
   contexto.on('page', seguir);
@@ -172,8 +200,8 @@ export function usar_navegador() {
         : {}),
     });
     abertos.push(contexto);
-    const falhas = [];
-    await vigiar(contexto, falhas);
+    const { falhas, anotar, esperar_falha } = registro_de_falhas();
+    await vigiar(contexto, anotar);
     let falsa = null;
     if (ponte) {
       falsa = new PonteFalsa(ponte === true ? {} : ponte);
@@ -184,7 +212,7 @@ export function usar_navegador() {
     if (falsa) falsa.pagina = page;
     const alvo = pagina_teste ? `/tests/paginas/${pagina_teste}.html` : pagina;
     await page.goto(url + alvo, { waitUntil: 'load' });
-    return { page, contexto, ponte: falsa, falhas, url };
+    return { page, contexto, ponte: falsa, falhas, esperar_falha, url };
   }
 
   async function foto(page, nome, { tema, tamanho, pagina_inteira = false } = {}) {
