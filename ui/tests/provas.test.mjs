@@ -46,6 +46,29 @@ const achado = (extra) => ({
   ...extra,
 });
 
+// How long after "Search" a click on "Cancel" still counts as part of it.
+const TEMPO_CLIQUE_DUPLO = 500;
+const RELOGIO = '2026-03-10T09:30:00-03:00';
+
+// Stops the page's clock where it stands.
+async function parar_relogio(page) {
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+}
+
+// Lets the page finish what the last event started: one task after those
+// queued so far (React draws in such tasks), so that what did not happen by
+// then did not happen at all.
+function assentar(page) {
+  return page.evaluate(
+    () =>
+      new Promise((r) => {
+        const canal = new MessageChannel();
+        canal.port1.onmessage = () => r();
+        canal.port2.postMessage(0);
+      }),
+  );
+}
+
 async function abrir_provas(respostas = {}, { operacoes, ...opcoes } = {}) {
   const aberto = await nav.abrir({ ponte: { respostas: respostas_base(respostas), operacoes }, ...opcoes });
   await ir_para(aberto.page, 'provas');
@@ -124,7 +147,8 @@ test('folders: documents first, a dialog adds new ones in order, each once; with
 
 test('progress: "starting" until the first event, then the file count and the current file; cancel waits for the search to end', async () => {
   const busca = adiado();
-  const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null });
+  const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null }, { relogio: RELOGIO });
+  await parar_relogio(page);
   await procurar(page, ponte, 'ana@exemplo.com');
   const linha = page.locator(sel.progresso);
   assert.equal(await texto(linha), frase('pt-BR', 'provas-comecando'));
@@ -145,10 +169,10 @@ test('progress: "starting" until the first event, then the file count and the cu
 
   // The terms stay editable while searching.
   assert.equal(await page.locator(sel.termos).isEditable(), true);
-  await page.waitForTimeout(600);
+  await page.clock.runFor(TEMPO_CLIQUE_DUPLO);
   await page.click(sel.cancelar);
   await ponte.esperar('cancelar');
-  await page.waitForTimeout(200);
+  await assentar(page);
   assert.equal(await page.locator(sel.cancelar).count(), 1, 'still searching until the reply');
   busca.recusar({ erro: 'cancelado' });
   await page.locator(sel.procurar).waitFor();
@@ -169,20 +193,30 @@ test('a double click on "Search", or two quick clicks, send one search and no ca
   };
   for (const [nome, clicar] of Object.entries(cliques)) {
     const busca = adiado();
-    const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null });
+    const { page, ponte, falhas } = await abrir_provas({ buscar_provas: busca, cancelar: null }, { relogio: RELOGIO });
+    // The page's time stands still: every click below lands at a known moment
+    // of the guard, however slow the machine.
+    await parar_relogio(page);
     await page.fill(sel.termos, 'ana@exemplo.com');
     await clicar(page);
-    await page.waitForTimeout(300);
+    await ponte.esperar('buscar_provas');
+    await page.locator(sel.cancelar).waitFor();
+    await assentar(page);
     assert.equal(ponte.de('buscar_provas').length, 1, nome);
     assert.equal(ponte.de('cancelar').length, 0, nome);
-    assert.equal(await page.locator(sel.cancelar).count(), 1, nome);
-    // A deliberate click later still cancels.
-    await page.waitForTimeout(400);
+    // A single click just inside the guard is still taken for part of the
+    // first; at its end, a deliberate click cancels.
+    await page.clock.runFor(TEMPO_CLIQUE_DUPLO - 1);
+    await page.click(sel.cancelar);
+    await assentar(page);
+    assert.equal(ponte.de('cancelar').length, 0, nome);
+    await page.clock.runFor(1);
     await page.click(sel.cancelar);
     await ponte.esperar('cancelar');
     busca.recusar({ erro: 'cancelado' });
     await page.locator(sel.procurar).waitFor();
     assert.equal(ponte.de('buscar_provas').length, 1, nome);
+    assert.equal(ponte.de('cancelar').length, 1, nome);
     assert.deepEqual(falhas, []);
   }
 });
