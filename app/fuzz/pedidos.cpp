@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ativos/servir.hpp"
-#include "plataforma/canal.hpp"
+#include "app/ativos/servir.hpp"
+#include "app/plataforma/canal.hpp"
 
 namespace {
 

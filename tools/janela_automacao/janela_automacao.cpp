@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "configuracao.hpp"
+#include "app/inicio/configuracao.hpp"
+#include "app/inicio/inicio.hpp"
 #include "contas/json/leitura.hpp"
-#include "inicio.hpp"
 
 namespace {
 

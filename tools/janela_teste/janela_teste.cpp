@@ -8,11 +8,11 @@
 
 #include <sodium.h>
 
-#include "ativos/hash_script.hpp"
-#include "ativos/politica.hpp"
+#include "app/ativos/hash_script.hpp"
+#include "app/ativos/politica.hpp"
+#include "app/plataforma/aplicativo.hpp"
 #include "contas/comum/recursos.hpp"
 #include "contas/json/escrita.hpp"
-#include "plataforma/aplicativo.hpp"
 
 namespace contas::recursos {
 extern const Recurso PAGINA_TESTE[];

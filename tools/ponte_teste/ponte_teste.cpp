@@ -15,8 +15,8 @@
 #include <mutex>
 #include <string>
 
-#include "app/despachante.hpp"
-#include "app/idioma_inicial.hpp"
+#include "app/comandos/despachante.hpp"
+#include "app/inicio/idioma_inicial.hpp"
 #include "contas/cofre/selo.hpp"
 #include "contas/comum/memoria_segura.hpp"
 #include "contas/idioma/idioma.hpp"

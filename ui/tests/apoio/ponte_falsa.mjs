@@ -1,7 +1,7 @@
 // The fake back end behind the window's real bridge script.
 //
 // The page gets the very bridge the program injects (its source is read from
-// app/plataforma/script_canal.cpp), over a stand-in for the WebKit message
+// app/src/plataforma/script_canal.cpp), over a stand-in for the WebKit message
 // channel; what the bridge posts is answered here, in the test's process, from
 // the test's table. So window.__TAVREL__ has exactly the real shape
 // (invoke, listen, operacao) and behaviour, and the test sees every call.
@@ -13,9 +13,9 @@ import { RAIZ } from './paginas.mjs';
 let fonte_ponte;
 function script_ponte(chave) {
   if (!fonte_ponte) {
-    const cpp = readFileSync(join(RAIZ, 'app', 'plataforma', 'script_canal.cpp'), 'utf8');
+    const cpp = readFileSync(join(RAIZ, 'app', 'src', 'plataforma', 'script_canal.cpp'), 'utf8');
     const m = /R"JS\(([\s\S]*?)\)JS"/.exec(cpp);
-    if (!m) throw new Error('the bridge script is not found in app/plataforma/script_canal.cpp');
+    if (!m) throw new Error('the bridge script is not found in app/src/plataforma/script_canal.cpp');
     fonte_ponte = m[1];
   }
   return fonte_ponte.replace('@CHAVE@', chave);
