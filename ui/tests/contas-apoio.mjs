@@ -3,7 +3,8 @@
 // from the start page to an open vault through the fake back end.
 import { readFileSync } from 'node:fs';
 import { FluentBundle, FluentResource } from '@fluent/bundle';
-import { CAMPOS as CAMPOS_FICHA, CATALOGO, SOBRE as SOBRE_BASE, frase } from './telas_comum.mjs';
+import { CAMPOS as CAMPOS_FICHA, CATALOGO, frase } from './telas_comum.mjs';
+import { SOBRE_COM_COFRE } from './dados/sobre.mjs';
 
 const ler = (caminho) => readFileSync(new URL(`../../${caminho}`, import.meta.url), 'utf8');
 
@@ -43,8 +44,6 @@ export const titulo_campo = (id) => DADOS.campos.find((c) => c.id === id).titulo
 export const titulo_item = (id) => DADOS.itens.find((c) => c.id === id).titulo;
 export const provedor = (id) => DADOS.provedores.find((p) => p.id === id);
 
-export const SOBRE = { ...SOBRE_BASE, cofre_existe: true };
-
 export function conta(campos) {
   return {
     id: '00000000000000a1',
@@ -62,7 +61,7 @@ export function conta(campos) {
 }
 
 export const vista = (contas = []) => ({
-  caminho: SOBRE.cofre_padrao,
+  caminho: SOBRE_COM_COFRE.cofre_padrao,
   contas,
   declaracao_em: '2026-01-10T10:00:00',
 });
@@ -70,7 +69,7 @@ export const vista = (contas = []) => ({
 // The fake back end's table for a screen in English with a vault at the
 // default place; `mais` adds or replaces answers.
 export function respostas(mais = {}) {
-  return { sobre: SOBRE, dados: DADOS, definir_idioma: 'en', cofre_fechar: null, ...mais };
+  return { sobre: SOBRE_COM_COFRE, dados: DADOS, definir_idioma: 'en', cofre_fechar: null, ...mais };
 }
 
 // From the start page to the accounts screen (the vault form).

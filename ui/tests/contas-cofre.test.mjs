@@ -4,7 +4,6 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { adiado, devagar, recusar, usar_navegador } from './apoio/navegador.mjs';
 import {
-  SOBRE,
   abrir_cofre,
   conta,
   en,
@@ -13,11 +12,12 @@ import {
   respostas,
   vista,
 } from './contas-apoio.mjs';
+import { SOBRE, SOBRE_COM_COFRE } from './dados/sobre.mjs';
 
 const nav = usar_navegador();
 const EN = { idioma: 'en' };
 
-async function abrir_form(mais = {}, sobre = SOBRE) {
+async function abrir_form(mais = {}, sobre = SOBRE_COM_COFRE) {
   const aberto = await nav.abrir({
     ponte: { respostas: respostas({ sobre, ...mais }) },
     armazenamento: EN,
@@ -55,7 +55,7 @@ test('opening: every refusal shows its text and keeps what was typed', async () 
 });
 
 test('creating: mismatch checked here, the back end\'s refusals shown, nothing lost', async () => {
-  const { page, ponte } = await abrir_form({}, { ...SOBRE, cofre_existe: false });
+  const { page, ponte } = await abrir_form({}, SOBRE);
   assert.equal(await page.locator('h1').textContent(), en('cofre-criar-titulo'));
   await page.locator('#senha').fill('lima verde calma');
   await page.locator('#repetir').fill('lima verde calmo');
@@ -84,7 +84,7 @@ test('creating: mismatch checked here, the back end\'s refusals shown, nothing l
 });
 
 test('the button waits for a password, its repetition and the declaration; Enter only when ready', async () => {
-  const { page, ponte } = await abrir_form({}, { ...SOBRE, cofre_existe: false });
+  const { page, ponte } = await abrir_form({}, SOBRE);
   const criar = botao(page, 'Create the vault');
   const passos = [
     async () => page.locator('#senha').fill('lima verde calma'),
@@ -127,7 +127,7 @@ test('a double click or Enter while busy sends one command; success hands the vi
 });
 
 test('mode follows the default vault; switching keeps the password and drops the place', async () => {
-  const { page } = await abrir_form({}, SOBRE);
+  const { page } = await abrir_form({}, SOBRE_COM_COFRE);
   const links = async () => page.locator('.acoes .link').allTextContents();
   assert.deepEqual(await links(), [en('cofre-abrir-outro'), en('cofre-criar-novo')]);
   await page.locator('#senha').fill('abc');
@@ -158,7 +158,7 @@ test('a vault on a USB drive: opened with no vault at the default place, and aga
   const usb = '/media/ana/USB/cofre.tcofre';
   const { page, ponte, falhas } = await abrir_form(
     { cofre_abrir: { ...vista([conta()]), caminho: usb } },
-    { ...SOBRE, cofre_existe: false },
+    SOBRE,
   );
   ponte.operacoes_respostas['dialog|open'] = usb;
   ponte.operacoes_respostas['dialog|save'] = null;
@@ -203,7 +203,7 @@ test('creating somewhere else sends the chosen place', async () => {
   const lugar = '/media/ana/USB/meu.tcofre';
   const { page, ponte } = await abrir_form(
     { cofre_criar: devagar(50, { ...vista(), caminho: lugar }) },
-    { ...SOBRE, cofre_existe: false },
+    SOBRE,
   );
   ponte.operacoes_respostas['dialog|save'] = lugar;
   await botao(page, 'Create it somewhere else (USB drive)').click();

@@ -3,16 +3,9 @@
 import { beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { usar_navegador, adiado, recusar } from './apoio/navegador.mjs';
+import { SOBRE, SOBRE_COM_COFRE } from './dados/sobre.mjs';
 
 const nav = usar_navegador();
-
-const SOBRE = {
-  versao: '0.1.1',
-  catalogo_versao: '2026-10-29',
-  cofre_padrao: 'C:\\Users\\ana\\AppData\\Roaming\\Tavrel System\\Tavrel Account Recovery\\cofre.tcofre',
-  cofre_existe: true,
-  documentos: 'C:\\Users\\ana\\Documents',
-};
 
 // The catalogue replies, per language, taken from the demonstration (which
 // answers as the back end does); fetched by the first test that needs them.
@@ -40,7 +33,7 @@ function back_end(extra = {}) {
       return codigo;
     },
     dados: () => DADOS[idioma] ?? DADOS.en,
-    sobre: SOBRE,
+    sobre: SOBRE_COM_COFRE,
     cofre_fechar: null,
     ...extra,
   };
@@ -207,7 +200,7 @@ test('the side menu marks the screen shown; the window buttons act through the w
 
 test('the check box turns over on a click and on Space, and on no other key', async () => {
   const { page, falhas } = await nav.abrir({
-    ponte: { respostas: back_end({ sobre: { ...SOBRE, cofre_existe: false } }) },
+    ponte: { respostas: back_end({ sobre: SOBRE }) },
   });
   await entrada(page, 1).click();
   const caixa = page.getByRole('checkbox');

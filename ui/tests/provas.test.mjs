@@ -3,7 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { adiado, recusar, usar_navegador } from './apoio/navegador.mjs';
-import { contagem, frase, ir_para, respostas_base, SOBRE, texto, glifo, fotos } from './telas_comum.mjs';
+import { contagem, frase, ir_para, respostas_base, texto, glifo, fotos } from './telas_comum.mjs';
+import { SOBRE } from './dados/sobre.mjs';
 
 const nav = usar_navegador();
 

@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { FluentBundle, FluentResource } from '@fluent/bundle';
 import { RAIZ } from './apoio/paginas.mjs';
+import { SOBRE } from './dados/sobre.mjs';
 
 const LOCALES = { 'pt-BR': 'pt-BR', en: 'en-US', ar: 'ar-u-nu-latn' };
 const pacotes = new Map();
@@ -71,14 +72,6 @@ export function dados_falsos({ provedores = CATALOGO.provedores, mudar } = {}) {
   });
   return { provedores: lista, campos: CAMPOS, itens: [] };
 }
-
-export const SOBRE = {
-  versao: '0.1.1',
-  catalogo_versao: CATALOGO.versao,
-  cofre_padrao: '/home/ana/.config/Tavrel System/Tavrel Account Recovery/cofre.tcofre',
-  cofre_existe: false,
-  documentos: '/home/ana/Documentos',
-};
 
 // The answers a fake back end needs for the frame to start.
 export function respostas_base(extra = {}) {
