@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
-import { catalogo_exemplo_plugin } from './src/comandos/catalogo_exemplo.mjs';
+import { catalogo_exemplo_plugin } from './catalogo_exemplo.mjs';
 
 // The product site's base address comes from the build (CMake's TAVREL_SITE,
 // which the shell's link check uses too); a build by hand takes CMake's

@@ -368,6 +368,18 @@ test('the emergency sheet: its folder, its message, no "Open" after a failure', 
   assert.deepEqual(falhas, []);
 });
 
+// The text colour of an element, and the colour a token of the stylesheet names.
+const cor = (locator) => locator.evaluate((e) => getComputedStyle(e).color);
+const cor_do_token = (page, token) =>
+  page.evaluate((t) => {
+    const e = document.createElement('span');
+    e.style.color = `rgb(var(${t}))`;
+    document.body.append(e);
+    const c = getComputedStyle(e).color;
+    e.remove();
+    return c;
+  }, token);
+
 test('the password change asks the new one twice', async () => {
   const resposta = adiado();
   const { page, ponte, falhas } = await painel([conta()], { cofre_trocar_senha: resposta });
@@ -395,7 +407,7 @@ test('the password change asks the new one twice', async () => {
   assert.ok(await trocar.isDisabled());
   resposta.recusar({ erro: 'senha_fraca', minimo: 10 });
   await esperar_texto(mensagem, en('cofre-senha-fraca', { minimo: 10 }));
-  assert.match(await mensagem.getAttribute('style'), /danger-fg/);
+  assert.equal(await cor(mensagem), await cor_do_token(page, '--danger-fg'));
   assert.equal(await repetir.inputValue(), 'ceu azul de maio');
   assert.equal(ponte.de('cofre_trocar_senha').length, 1);
 
@@ -407,7 +419,7 @@ test('the password change asks the new one twice', async () => {
   ponte.respostas.cofre_trocar_senha = null;
   await trocar.click();
   await esperar_texto(mensagem, en('senha-trocada'));
-  assert.match(await mensagem.getAttribute('style'), /ok-fg/);
+  assert.equal(await cor(mensagem), await cor_do_token(page, '--ok-fg'));
   assert.deepEqual([await atual.inputValue(), await nova.inputValue(), await repetir.inputValue()], ['', '', '']);
   assert.deepEqual(falhas, []);
 });

@@ -125,3 +125,21 @@ export function texto_erro_cofre(erro) {
   const texto = Object.hasOwn(TEXTO_ERRO_COFRE, erro?.erro) ? TEXTO_ERRO_COFRE[erro.erro] : null;
   return texto ? texto(erro) : undefined;
 }
+
+// Any refusal as screen text. A vault command's refusal reads as a vault
+// error, a bare text inside the disk sentence. With `tal_qual`, a text stands
+// as it came: the sheet writers and the openers refuse with a text already in
+// the screen's language.
+export function texto_recusa(erro, tal_qual = false) {
+  if (tal_qual && typeof erro === 'string') return erro;
+  const objeto = como_erro(erro);
+  const texto = texto_erro_cofre(objeto);
+  if (texto !== undefined) return texto;
+  if (typeof objeto.mensagem === 'string') return objeto.mensagem;
+  if (erro instanceof Error) return erro.message;
+  try {
+    return JSON.stringify(erro) ?? String(erro);
+  } catch {
+    return String(erro);
+  }
+}

@@ -1,6 +1,6 @@
 import { com_ponto, formatar_data, traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Marcador } from '../moldura/Marcador.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Marcador } from '../comum/Marcador.jsx';
 
 // The check-up tab: what the person has done to keep the account safe, and
 // the service's pages to do the rest.
@@ -10,7 +10,7 @@ export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
   const codigos = dados.campos.find((campo) => campo.id === 'codigos_backup')?.titulo ?? '';
   return (
     <>
-      <p className="muted small" style={{ marginBottom: 12 }}>
+      <p className="muted small aba-lead">
         {traduzir('det-checkup-lead')}
         {copia.revisado_em &&
           ` ${traduzir('det-ultima-revisao', { data: formatar_data(copia.revisado_em) })}`}
@@ -47,7 +47,7 @@ export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
           </div>
         )}
       </div>
-      <div className="caixa-nota" style={{ marginTop: 14, marginInline: 0 }}>
+      <div className="caixa-nota">
         <Icone i="info" s={16} />
         <span>{traduzir('det-codigos-novos', { campo: codigos })}</span>
       </div>

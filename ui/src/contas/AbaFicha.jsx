@@ -1,7 +1,7 @@
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Marcador } from '../moldura/Marcador.jsx';
-import { ESTILO_GIRO } from '../moldura/constantes.js';
+import { Icone } from '../comum/Icone.jsx';
+import { Marcador } from '../comum/Marcador.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
 import { Campo } from './Campo.jsx';
 
 // The sheet tab: the fields to fill in, the findings that go into the
@@ -19,12 +19,13 @@ export function AbaFicha({
   comSegredos,
   onComSegredos,
   fichando,
+  focoFicha,
   onGravarFicha,
 }) {
   const n = escolhidas.length;
   return (
     <>
-      <p className="muted small" style={{ marginBottom: 12 }}>
+      <p className="muted small aba-lead">
         {traduzir('det-ficha-lead', { servico })}
       </p>
       <div className="campos">
@@ -40,17 +41,17 @@ export function AbaFicha({
         ))}
       </div>
       {!todos && (
-        <button type="button" className="link" style={{ marginTop: 12 }} onClick={onTodos}>
+        <button type="button" className="link todos-campos" onClick={onTodos}>
           {traduzir('det-todos-campos')} <Icone i="arrow-right" s={14} className="flip" />
         </button>
       )}
       {n > 0 && (
-        <div className="card bloco" style={{ marginTop: 16 }}>
+        <div className="card bloco">
           <h3 className="h3">{traduzir('ficha-provas')}</h3>
           <p className="muted small">{traduzir('det-provas', { n, qtd: formatar_numero(n) })}</p>
         </div>
       )}
-      <div className="card bloco" style={{ marginTop: 16 }}>
+      <div className="card bloco">
         <h3 className="h3">{traduzir('det-ficha-titulo')}</h3>
         <p className="muted small">{traduzir('det-ficha-sub')}</p>
         <Marcador marcada={comSegredos} onMarcar={onComSegredos}>
@@ -58,12 +59,13 @@ export function AbaFicha({
         </Marcador>
         <div className="acoes">
           <button
+            ref={focoFicha}
             type="button"
             className="btn btn-outline"
             disabled={fichando}
             onClick={onGravarFicha}
           >
-            <Icone i={fichando ? 'loader' : 'file-text'} s={16} style={fichando ? ESTILO_GIRO : undefined} />
+            <IconeOcupado i="file-text" ocupado={fichando} />
             {traduzir('det-gravar-ficha')}
           </button>
         </div>

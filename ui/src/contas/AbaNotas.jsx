@@ -1,10 +1,10 @@
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { ESTILO_GIRO } from '../moldura/constantes.js';
-import { Rotulada } from './Rotulada.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { Rotulada } from '../comum/Rotulada.jsx';
 
 // The notes tab: free notes, the account's name, and its removal.
-export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, removendo, onRemover }) {
+export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, removendo, focoRemover, onRemover }) {
   return (
     <div className="card bloco">
       <label className="rotulo" htmlFor="notas">
@@ -25,15 +25,21 @@ export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, 
         valor={copia.apelido ?? ''}
         onValor={onApelido}
       />
-      <div className="acoes" style={{ marginTop: 8 }}>
+      <div className="acoes remocao">
         {perguntando ? (
           <>
             <span className="small">{traduzir('det-tirar-pergunta')}</span>
             <button type="button" className="btn btn-ghost" onClick={() => onPerguntar(false)}>
               {traduzir('cancelar')}
             </button>
-            <button type="button" className="btn btn-outline" disabled={removendo} onClick={onRemover}>
-              <Icone i={removendo ? 'loader' : 'trash'} s={16} style={removendo ? ESTILO_GIRO : undefined} />
+            <button
+              ref={focoRemover}
+              type="button"
+              className="btn btn-outline"
+              disabled={removendo}
+              onClick={onRemover}
+            >
+              <IconeOcupado i="trash" ocupado={removendo} />
               {traduzir('det-tirar')}
             </button>
           </>

@@ -1,14 +1,10 @@
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Marcador } from '../moldura/Marcador.jsx';
-import { copiar_texto } from '../invadida/copiar.js';
+import { Icone } from '../comum/Icone.jsx';
+import { Marcador } from '../comum/Marcador.jsx';
+import { copiar_texto } from '../comum/copiar.js';
 import { CAMPOS_MULTILINHA } from './regras.js';
 
 export const PRONTO = 'pronto';
-
-// Masks a text area the way a password input masks its line: a password
-// input would drop the line breaks of old passwords and backup codes.
-const MASCARA = { WebkitTextSecurity: 'disc' };
 
 // One field of the sheet tab: its label, its help and its control.
 export function Campo({ campo, valor, mostrado, onValor, onMostrar }) {
@@ -29,7 +25,6 @@ export function Campo({ campo, valor, mostrado, onValor, onMostrar }) {
         {...comum}
         className="entrada area"
         rows={3}
-        style={mascarado ? MASCARA : undefined}
         data-mascarado={mascarado || undefined}
       />
     );
@@ -42,7 +37,7 @@ export function Campo({ campo, valor, mostrado, onValor, onMostrar }) {
       <label className="rotulo" htmlFor={campo.so_lembrete ? undefined : id}>
         {campo.titulo}
         {campo.secreto && (
-          <span className="chip neutral" style={{ marginInlineStart: 8 }}>
+          <span className="chip neutral">
             <Icone i="lock" s={11} />
             {traduzir('det-no-cofre')}
           </span>

@@ -1,18 +1,21 @@
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import {
   abrir_link,
   conta_remover,
   conta_salvar,
   escolher_pasta,
   ficha_gravar,
+  texto_recusa,
 } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { ESTILO_GIRO } from '../moldura/constantes.js';
+import { useTituloComFoco } from '../comum/foco.js';
+import { Icone } from '../comum/Icone.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { Mensagem, falha, sucesso } from '../comum/Mensagem.jsx';
+import { useComando } from '../comum/useComando.js';
 import { AbaCheckup } from './AbaCheckup.jsx';
 import { AbaFicha } from './AbaFicha.jsx';
 import { AbaNotas } from './AbaNotas.jsx';
-import { Mensagem, falha, sucesso, texto_erro, texto_falha } from './Mensagem.jsx';
 import {
   feitos_checkup,
   itens_checkup,
@@ -23,6 +26,10 @@ import {
 } from './regras.js';
 
 const ABAS = ['ficha', 'checkup', 'notas'];
+
+// The sheet writers and the openers refuse with a text already in the
+// screen's language.
+const como_texto = (e) => texto_recusa(e, true);
 
 export function nome_do_servico(provedor, conta) {
   if (provedor) return provedor.nome;
@@ -37,33 +44,39 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
   const [aba, setAba] = useState('ficha');
   const [mostrados, setMostrados] = useState({});
   const [todos, setTodos] = useState(false);
-  const [salvando, setSalvando] = useState(false);
   const [mensagem, setMensagem] = useState(null);
   const [comSegredos, setComSegredos] = useState(false);
   const [perguntando, setPerguntando] = useState(false);
-  const [fichando, setFichando] = useState(false);
-  const [removendo, setRemovendo] = useState(false);
+  // The save, the sheet and the removal share the pane's one message row.
+  const {
+    pendente: salvando,
+    executar: executarSalvar,
+    mostrar,
+    foco: focoSalvar,
+  } = useComando({ relatar: setMensagem });
+  const {
+    pendente: fichando,
+    executar: executarFicha,
+    mostrar: mostrarFicha,
+    foco: focoFicha,
+  } = useComando({ relatar: setMensagem, texto: como_texto });
+  const {
+    pendente: removendo,
+    executar: executarRemover,
+    foco: focoRemover,
+  } = useComando({ relatar: setMensagem });
+  const titulo = useTituloComFoco();
 
-  // The latest working copy and account, for replies that arrive after the
-  // render that sent the command; and whether the pane is still shown.
+  // The working copy and the account as the vault holds it, for a command
+  // that goes on after the render that sent it: both change only in event
+  // handlers and replies.
   const copiaRef = useRef(copia);
-  const contaRef = useRef(conta);
-  // eslint-disable-next-line react-hooks/refs -- replies read the latest render's view
-  contaRef.current = conta;
-  const vivo = useRef(true);
-  const ocupado = useRef({ salvar: false, ficha: false, remover: false });
-  useEffect(() => {
-    vivo.current = true;
-    return () => {
-      vivo.current = false;
-    };
-  }, []);
+  const guardadaRef = useRef(conta);
 
   function mudar(f) {
     copiaRef.current = f(copiaRef.current);
     setCopia(copiaRef.current);
   }
-  const mostrar = (m) => vivo.current && setMensagem(m);
 
   const sujo = !mesmo_json(copia, conta);
   const servico = nome_do_servico(provedor, copia);
@@ -73,70 +86,44 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
   const feitos = feitos_checkup(ids, copia.checkup);
 
   // Saves the working copy. Whatever the person changes while the save runs
-  // stays as typed, and keeps the pane unsaved.
-  async function salvar() {
-    ocupado.current.salvar = true;
-    setSalvando(true);
-    setMensagem(null);
-    const enviada = structuredClone(copiaRef.current);
-    try {
+  // stays as typed, and keeps the pane unsaved. Settles with true once saved.
+  function salvar() {
+    return executarSalvar(async () => {
+      const enviada = structuredClone(copiaRef.current);
       const guardada = await conta_salvar(enviada);
-      if (vivo.current) mudar((atual) => mesclar_resposta(atual, enviada, guardada));
+      guardadaRef.current = guardada;
+      mudar((atual) => mesclar_resposta(atual, enviada, guardada));
       onSalva(guardada);
       return true;
-    } catch (e) {
-      mostrar(falha(texto_erro(e)));
-      return false;
-    } finally {
-      ocupado.current.salvar = false;
-      if (vivo.current) setSalvando(false);
-    }
+    });
   }
 
-  async function gravarFicha() {
-    if (ocupado.current.ficha) return;
-    ocupado.current.ficha = true;
-    setFichando(true);
-    setMensagem(null);
-    try {
+  function gravarFicha() {
+    executarFicha(async () => {
       const destino = await escolher_pasta(traduzir('det-onde-ficha'));
       if (!destino) return;
       // A sheet never goes out with edits that failed to reach the vault.
-      if (!mesmo_json(copiaRef.current, contaRef.current) && !(await salvar())) return;
+      if (!mesmo_json(copiaRef.current, guardadaRef.current) && !(await salvar())) return;
       const caminho = await ficha_gravar(
-        contaRef.current.id,
+        conta.id,
         comSegredos,
         destino,
         provas_da_conta(provas, copiaRef.current),
       );
-      mostrar(
+      mostrarFicha(
         sucesso(traduzir(comSegredos ? 'det-ficha-gravada-segredos' : 'det-ficha-gravada'), caminho),
       );
-    } catch (e) {
-      mostrar(falha(texto_falha(e)));
-    } finally {
-      ocupado.current.ficha = false;
-      if (vivo.current) setFichando(false);
-    }
+    });
   }
 
-  async function remover() {
-    if (ocupado.current.remover) return;
-    ocupado.current.remover = true;
-    setRemovendo(true);
-    setMensagem(null);
-    try {
+  function remover() {
+    executarRemover(async () => {
       await conta_remover(conta.id);
       onRemovida();
-    } catch (e) {
-      mostrar(falha(texto_erro(e)));
-    } finally {
-      ocupado.current.remover = false;
-      if (vivo.current) setRemovendo(false);
-    }
+    });
   }
 
-  const abrirLink = (url) => abrir_link(url).catch((e) => mostrar(falha(texto_falha(e))));
+  const abrirLink = (url) => abrir_link(url).catch((e) => mostrar(falha(como_texto(e))));
   const oficial = provedor && (provedor.links?.recuperar ?? provedor.links?.invadida);
   const rotulos = {
     ficha: traduzir('det-aba-ficha'),
@@ -147,11 +134,11 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
   return (
     <div className="det">
       <div className="det-cab">
-        <div style={{ minWidth: 0 }}>
+        <div className="det-nome">
           <div className="eyebrow" dir="auto">
             {servico}
           </div>
-          <h2 className="h2" dir="auto">
+          <h2 className="h2" dir="auto" tabIndex={-1} data-titulo="" ref={titulo}>
             {copia.apelido}
           </h2>
           <div className="muted small mono" dir="ltr">
@@ -187,6 +174,7 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
               comSegredos={comSegredos}
               onComSegredos={setComSegredos}
               fichando={fichando}
+              focoFicha={focoFicha}
               onGravarFicha={gravarFicha}
             />
           )}
@@ -208,10 +196,11 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
               perguntando={perguntando}
               onPerguntar={setPerguntando}
               removendo={removendo}
+              focoRemover={focoRemover}
               onRemover={remover}
             />
           )}
-          <Mensagem mensagem={mensagem} onFalha={(texto) => mostrar(falha(texto))} />
+          <Mensagem mensagem={mensagem} onFalha={mostrar} />
         </div>
       </div>
       <footer className="foot">
@@ -224,12 +213,13 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
         <div className="foot-note">{traduzir(sujo ? 'det-nao-salvo' : 'det-salvo')}</div>
         <div className="end">
           <button
+            ref={focoSalvar}
             type="button"
             className="btn btn-primary"
             disabled={!sujo || salvando}
-            onClick={() => ocupado.current.salvar || salvar()}
+            onClick={salvar}
           >
-            <Icone i={salvando ? 'loader' : 'save'} s={16} style={salvando ? ESTILO_GIRO : undefined} />
+            <IconeOcupado i="save" ocupado={salvando} />
             {traduzir('det-salvar')}
           </button>
         </div>

@@ -1,11 +1,18 @@
-import { useRef, useState } from 'react';
-import { cofre_abrir, cofre_criar, escolher_cofre, onde_criar_cofre } from '../comandos/comandos.js';
+import { useState } from 'react';
+import {
+  cofre_abrir,
+  cofre_criar,
+  escolher_cofre,
+  onde_criar_cofre,
+  texto_recusa,
+} from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Marcador } from '../moldura/Marcador.jsx';
-import { ESTILO_GIRO } from '../moldura/constantes.js';
-import { texto_erro } from './Mensagem.jsx';
-import { CaixaErro } from './Rotulada.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { Marcador } from '../comum/Marcador.jsx';
+import { Mensagem, falha } from '../comum/Mensagem.jsx';
+import { useComando } from '../comum/useComando.js';
 
 const modo_de = (sobre) => (sobre?.cofre_existe === true ? 'abrir' : 'criar');
 
@@ -18,9 +25,7 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
   const [repetir, setRepetir] = useState('');
   const [declaracao, setDeclaracao] = useState(false);
   const [local, setLocal] = useState(null);
-  const [ocupado, setOcupado] = useState(false);
-  const [erro, setErro] = useState(null);
-  const enviando = useRef(false);
+  const { pendente, mensagem, executar, mostrar, foco } = useComando();
 
   // A vault that appears or goes away at the default place sets the mode again.
   const [existeVisto, setExisteVisto] = useState(existe);
@@ -44,29 +49,21 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
         : await escolher_cofre(traduzir('cofre-abrir-um'));
       if (caminho) setLocal(caminho);
     } catch (e) {
-      setErro(texto_erro(e));
+      mostrar(falha(texto_recusa(e)));
     }
   }
 
-  async function enviar() {
-    if (!pronto || enviando.current) return;
-    setErro(null);
+  function enviar() {
+    if (!pronto || pendente) return;
     if (criar && senha !== repetir) {
-      setErro(traduzir('cofre-senhas-diferentes'));
+      mostrar(falha(traduzir('cofre-senhas-diferentes')));
       return;
     }
-    enviando.current = true;
-    setOcupado(true);
-    try {
+    executar(async () => {
       const vista = criar ? await cofre_criar(senha, true, local) : await cofre_abrir(senha, local);
       onVistaCofre(vista);
       onSobre();
-    } catch (e) {
-      setErro(texto_erro(e));
-    } finally {
-      enviando.current = false;
-      setOcupado(false);
-    }
+    });
   }
 
   const aoTeclar = (e) => {
@@ -76,89 +73,89 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
     }
   };
 
-  const icone = ocupado ? 'loader' : criar ? 'lock' : 'lock-open';
   return (
-    <section className="screen active">
-      <div className="scroll">
-        <div className="wrap" style={{ maxWidth: 640 }}>
-          <div className="eyebrow">{traduzir('nav-contas')}</div>
-          <h1 className="h1">{traduzir(criar ? 'cofre-criar-titulo' : 'cofre-abrir-titulo')}</h1>
-          <p className="lead">{traduzir(criar ? 'cofre-criar-lead' : 'cofre-abrir-lead')}</p>
-          <div className="card bloco">
-            <label className="rotulo" htmlFor="senha">
-              {traduzir(criar ? 'cli-senha-nova' : 'cli-senha')}
+    <Esqueleto
+      estreita
+      sobretitulo={traduzir('nav-contas')}
+      titulo={traduzir(criar ? 'cofre-criar-titulo' : 'cofre-abrir-titulo')}
+      lead={traduzir(criar ? 'cofre-criar-lead' : 'cofre-abrir-lead')}
+      rodape={
+        <>
+          <div className="foot-note">
+            <Icone i="shield-check" s={15} />
+            {traduzir('cofre-rodape')}
+          </div>
+          <div className="end">
+            <button
+              ref={foco}
+              type="button"
+              className="btn btn-primary btn-lg"
+              disabled={!pronto || pendente}
+              onClick={enviar}
+            >
+              <IconeOcupado i={criar ? 'lock' : 'lock-open'} ocupado={pendente} />
+              {traduzir(criar ? 'cofre-criar' : 'abrir')}
+            </button>
+          </div>
+        </>
+      }
+    >
+      <div className="card bloco">
+        <label className="rotulo" htmlFor="senha">
+          {traduzir(criar ? 'cli-senha-nova' : 'cli-senha')}
+        </label>
+        <input
+          id="senha"
+          type="password"
+          className="entrada"
+          autoComplete="off"
+          autoFocus
+          value={senha}
+          onChange={(e) => setSenha(e.target.value)}
+          onKeyDown={aoTeclar}
+        />
+        {criar && (
+          <>
+            <label className="rotulo seguinte" htmlFor="repetir">
+              {traduzir('cofre-repita')}
             </label>
             <input
-              id="senha"
+              id="repetir"
               type="password"
               className="entrada"
               autoComplete="off"
-              autoFocus
-              value={senha}
-              onChange={(e) => setSenha(e.target.value)}
+              value={repetir}
+              onChange={(e) => setRepetir(e.target.value)}
               onKeyDown={aoTeclar}
             />
-            {criar && (
-              <>
-                <label className="rotulo" htmlFor="repetir" style={{ marginTop: 6 }}>
-                  {traduzir('cofre-repita')}
-                </label>
-                <input
-                  id="repetir"
-                  type="password"
-                  className="entrada"
-                  autoComplete="off"
-                  value={repetir}
-                  onChange={(e) => setRepetir(e.target.value)}
-                  onKeyDown={aoTeclar}
-                />
-                <p className="muted small">{traduzir('cofre-senha-dica')}</p>
-                <Marcador marcada={declaracao} onMarcar={setDeclaracao}>
-                  <b>{traduzir('cofre-declaracao-b')}</b> {traduzir('cofre-declaracao')}
-                </Marcador>
-              </>
-            )}
-            {local && (
-              <p className="muted small">
-                {traduzir('cofre-em')}{' '}
-                <span className="mono" dir="ltr">
-                  {local}
-                </span>
-              </p>
-            )}
-            {erro && <CaixaErro texto={erro} />}
-          </div>
-          <div className="acoes" style={{ marginTop: 12 }}>
-            <button type="button" className="link" onClick={escolherLocal}>
-              {traduzir(criar ? 'cofre-outro-lugar' : 'cofre-abrir-outro')}
-            </button>
-            <button
-              type="button"
-              className="link"
-              onClick={() => mudarModo(criar ? 'abrir' : 'criar')}
-            >
-              {traduzir(criar ? 'cofre-ja-tenho' : 'cofre-criar-novo')}
-            </button>
-          </div>
-        </div>
+            <p className="muted small">{traduzir('cofre-senha-dica')}</p>
+            <Marcador marcada={declaracao} onMarcar={setDeclaracao}>
+              <b>{traduzir('cofre-declaracao-b')}</b> {traduzir('cofre-declaracao')}
+            </Marcador>
+          </>
+        )}
+        {local && (
+          <p className="muted small">
+            {traduzir('cofre-em')}{' '}
+            <span className="mono" dir="ltr">
+              {local}
+            </span>
+          </p>
+        )}
+        <Mensagem mensagem={mensagem} />
       </div>
-      <footer className="foot">
-        <div className="foot-note">
-          <Icone i="shield-check" s={15} />
-          {traduzir('cofre-rodape')}
-        </div>
-        <div className="end">
-          <button
-            type="button"
-            className="btn btn-primary btn-lg"
-            disabled={!pronto || ocupado}
-            onClick={enviar}
-          >
-            <Icone i={icone} style={ocupado ? ESTILO_GIRO : undefined} />
-            {traduzir(criar ? 'cofre-criar' : 'abrir')}
-          </button>
-        </div>
-      </footer>
-    </section>
+      <div className="acoes sob-cartao">
+        <button type="button" className="link" onClick={escolherLocal}>
+          {traduzir(criar ? 'cofre-outro-lugar' : 'cofre-abrir-outro')}
+        </button>
+        <button
+          type="button"
+          className="link"
+          onClick={() => mudarModo(criar ? 'abrir' : 'criar')}
+        >
+          {traduzir(criar ? 'cofre-ja-tenho' : 'cofre-criar-novo')}
+        </button>
+      </div>
+    </Esqueleto>
   );
 }

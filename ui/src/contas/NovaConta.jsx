@@ -1,9 +1,12 @@
-import { useRef, useState } from 'react';
-import { conta_adicionar, como_erro, texto_erro_cofre } from '../comandos/comandos.js';
+import { useState } from 'react';
+import { conta_adicionar } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { Mensagem } from '../comum/Mensagem.jsx';
+import { Rotulada } from '../comum/Rotulada.jsx';
+import { useComando } from '../comum/useComando.js';
 import { aparar, vazio } from './regras.js';
-import { CaixaErro, Rotulada } from './Rotulada.jsx';
 
 export const OUTRO = 'outro';
 
@@ -33,94 +36,85 @@ export function NovaConta({ dados, de, onCancelar, onCriada }) {
   const [nomeServico, setNomeServico] = useState('');
   const [identificador, setIdentificador] = useState('');
   const [apelido, setApelido] = useState('');
-  const [erro, setErro] = useState(null);
-  const [salvando, setSalvando] = useState(false);
-  const enviando = useRef(false);
+  const { pendente, mensagem, executar, foco } = useComando();
 
   const servico = dados.provedores.find((p) => p.id === provedor);
 
-  async function salvar() {
-    if (enviando.current || vazio(identificador)) return;
-    enviando.current = true;
-    setSalvando(true);
-    setErro(null);
-    try {
+  function salvar() {
+    if (vazio(identificador)) return;
+    executar(async () => {
       const conta = conta_nova({ provedor, nomeServico, apelido, identificador }, servico);
       onCriada(await conta_adicionar(conta));
-    } catch (e) {
-      setErro(como_erro(e));
-    } finally {
-      enviando.current = false;
-      setSalvando(false);
-    }
+    });
   }
 
   return (
-    <div className="det">
-      <div className="scroll">
-        <div className="wrap">
-          <div className="eyebrow">{traduzir('nova-eyebrow')}</div>
-          <h2 className="h2">{traduzir('nova-titulo')}</h2>
-          <div className="card bloco" style={{ marginTop: 16 }}>
-            <label className="rotulo" htmlFor="prov">
-              {traduzir('nova-servico')}
-            </label>
-            <select
-              id="prov"
-              className="entrada"
-              value={provedor}
-              onChange={(e) => setProvedor(e.target.value)}
-            >
-              {dados.provedores.map((p) => (
-                <option key={p.id} value={p.id}>
-                  {`${p.nome} (${p.inclui})`}
-                </option>
-              ))}
-              <option value={OUTRO}>{traduzir('ficha-outro-servico')}</option>
-            </select>
-            {provedor === OUTRO && (
-              <Rotulada
-                id="ns"
-                rotulo={traduzir('nova-nome-servico')}
-                placeholder={traduzir('nova-nome-servico-ex')}
-                valor={nomeServico}
-                onValor={setNomeServico}
-              />
-            )}
-            <Rotulada
-              id="id"
-              rotulo={traduzir('nova-identificador')}
-              spellCheck={false}
-              valor={identificador}
-              onValor={setIdentificador}
-            />
-            <Rotulada
-              id="ap"
-              rotulo={traduzir('nova-apelido')}
-              placeholder={traduzir('nova-apelido-ex')}
-              valor={apelido}
-              onValor={setApelido}
-            />
-            {erro && <CaixaErro texto={texto_erro_cofre(erro)} />}
-          </div>
-        </div>
-      </div>
-      <footer className="foot">
-        <button type="button" className="btn btn-ghost" onClick={onCancelar}>
-          {traduzir('cancelar')}
-        </button>
-        <div className="end">
-          <button
-            type="button"
-            className="btn btn-primary"
-            disabled={vazio(identificador) || salvando}
-            onClick={salvar}
-          >
-            <Icone i="save" s={16} />
-            {traduzir('nova-guardar')}
+    <Esqueleto
+      painel
+      sobretitulo={traduzir('nova-eyebrow')}
+      titulo={traduzir('nova-titulo')}
+      rodape={
+        <>
+          <button type="button" className="btn btn-ghost" onClick={onCancelar}>
+            {traduzir('cancelar')}
           </button>
-        </div>
-      </footer>
-    </div>
+          <div className="end">
+            <button
+              ref={foco}
+              type="button"
+              className="btn btn-primary"
+              disabled={vazio(identificador) || pendente}
+              onClick={salvar}
+            >
+              <IconeOcupado i="save" ocupado={pendente} />
+              {traduzir('nova-guardar')}
+            </button>
+          </div>
+        </>
+      }
+    >
+      <div className="card bloco">
+        <label className="rotulo" htmlFor="prov">
+          {traduzir('nova-servico')}
+        </label>
+        <select
+          id="prov"
+          className="entrada"
+          value={provedor}
+          onChange={(e) => setProvedor(e.target.value)}
+        >
+          {dados.provedores.map((p) => (
+            <option key={p.id} value={p.id}>
+              {`${p.nome} (${p.inclui})`}
+            </option>
+          ))}
+          <option value={OUTRO}>{traduzir('ficha-outro-servico')}</option>
+        </select>
+        {provedor === OUTRO && (
+          <Rotulada
+            id="ns"
+            rotulo={traduzir('nova-nome-servico')}
+            placeholder={traduzir('nova-nome-servico-ex')}
+            valor={nomeServico}
+            onValor={setNomeServico}
+          />
+        )}
+        <Rotulada
+          id="id"
+          rotulo={traduzir('nova-identificador')}
+          spellCheck={false}
+          valor={identificador}
+          onValor={setIdentificador}
+        />
+        <Rotulada
+          id="ap"
+          rotulo={traduzir('nova-apelido')}
+          placeholder={traduzir('nova-apelido-ex')}
+          valor={apelido}
+          onValor={setApelido}
+        />
+        <Mensagem mensagem={mensagem} />
+      </div>
+    </Esqueleto>
   );
 }

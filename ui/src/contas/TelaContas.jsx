@@ -1,7 +1,8 @@
-import { useRef } from 'react';
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
 import { icone_categoria } from '../guia/tabelas.js';
-import { Icone } from '../moldura/Icone.jsx';
+import { useTituloComFoco } from '../comum/foco.js';
+import { Icone } from '../comum/Icone.jsx';
+import { adicionada, removida } from '../moldura/sessao.js';
 import { BotaoFolha } from './BotaoFolha.jsx';
 import { DetalheConta } from './DetalheConta.jsx';
 import { FormularioCofre } from './FormularioCofre.jsx';
@@ -42,6 +43,27 @@ function Linha({ conta, servico, on, onAbrir }) {
   );
 }
 
+// With no account chosen: where the vault is. It takes the focus when it
+// replaces what had it (a removed account's pane, the vault form).
+function Dica({ caminho }) {
+  const foco = useTituloComFoco();
+  return (
+    <div className="wrap lendo dica">
+      <Icone i="lock" s={32} />
+      <p tabIndex={-1} data-titulo="" ref={foco}>
+        {traduzir('contas-escolha')}
+      </p>
+      <p className="small">
+        {traduzir('contas-onde')}
+        <br />
+        <span className="mono" dir="ltr">
+          {caminho}
+        </span>
+      </p>
+    </div>
+  );
+}
+
 // "My accounts": the vault form while no vault is open; then the accounts in
 // the vault beside the chosen account's pane or the new-account form.
 export function TelaContas({
@@ -58,28 +80,10 @@ export function TelaContas({
   provas,
   onSobre,
 }) {
-  // Replies may arrive after the vault changed or was locked: they apply to
-  // the view as it is then, and never bring a locked vault back.
-  const atual = useRef({ cofre, aberta });
-  // eslint-disable-next-line react-hooks/refs -- replies read the latest render's view
-  atual.current = { cofre, aberta };
-
   if (!cofre) return <FormularioCofre sobre={sobre} onVistaCofre={onVistaCofre} onSobre={onSobre} />;
 
-  function criada(conta) {
-    const vista = atual.current.cofre;
-    if (!vista) return;
-    onVistaCofre({ ...vista, contas: [...vista.contas, conta] });
-    onNovaDe(null);
-    onAbrir(conta.id);
-  }
-
-  function removida(id) {
-    const vista = atual.current.cofre;
-    if (!vista) return;
-    onVistaCofre({ ...vista, contas: vista.contas.filter((c) => c.id !== id) });
-    if (atual.current.aberta === id) onAbrir(null);
-  }
+  // Each reply applies to the vault as the frame holds it when it arrives.
+  const criada = (conta) => onVistaCofre(adicionada(conta));
 
   const escolhida = cofre.contas.find((c) => c.id === aberta);
   let direita;
@@ -96,23 +100,11 @@ export function TelaContas({
         provedor={provedor(escolhida.provedor)}
         provas={provas}
         onSalva={onConta}
-        onRemovida={() => removida(escolhida.id)}
+        onRemovida={() => onVistaCofre(removida(escolhida.id))}
       />
     );
   } else {
-    direita = (
-      <div className="wrap lendo" style={{ color: 'rgb(var(--muted))' }}>
-        <Icone i="lock" s={32} />
-        <p>{traduzir('contas-escolha')}</p>
-        <p className="small">
-          {traduzir('contas-onde')}
-          <br />
-          <span className="mono" dir="ltr">
-            {cofre.caminho}
-          </span>
-        </p>
-      </div>
-    );
+    direita = <Dica caminho={cofre.caminho} />;
   }
 
   return (
@@ -125,7 +117,7 @@ export function TelaContas({
           </div>
           <div className="lista">
             {cofre.contas.length === 0 ? (
-              <p className="muted small" style={{ padding: 12 }}>
+              <p className="muted small">
                 {traduzir('contas-vazio')}
               </p>
             ) : (

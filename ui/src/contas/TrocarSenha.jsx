@@ -1,11 +1,9 @@
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { cofre_trocar_senha } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { ESTILO_GIRO } from '../moldura/constantes.js';
-import { texto_erro } from './Mensagem.jsx';
-
-const COR = { ok: 'rgb(var(--ok-fg))', erro: 'rgb(var(--danger-fg))' };
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { Mensagem, falha, sucesso } from '../comum/Mensagem.jsx';
+import { useComando } from '../comum/useComando.js';
 
 // Changes the vault password. The new one is asked twice: a typo would lock
 // the person out of their own vault.
@@ -14,31 +12,21 @@ export function TrocarSenha() {
   const [atual, setAtual] = useState('');
   const [nova, setNova] = useState('');
   const [repetir, setRepetir] = useState('');
-  const [mensagem, setMensagem] = useState(null);
-  const [trocando, setTrocando] = useState(false);
-  const ocupado = useRef(false);
+  const { pendente, mensagem, executar, mostrar, foco } = useComando();
 
-  async function trocar() {
-    if (ocupado.current) return;
+  function trocar() {
+    if (pendente) return;
     if (nova !== repetir) {
-      setMensagem({ ok: false, texto: traduzir('cofre-senhas-diferentes') });
+      mostrar(falha(traduzir('cofre-senhas-diferentes')));
       return;
     }
-    ocupado.current = true;
-    setTrocando(true);
-    setMensagem(null);
-    try {
+    executar(async () => {
       await cofre_trocar_senha(atual, nova);
       setAtual('');
       setNova('');
       setRepetir('');
-      setMensagem({ ok: true, texto: traduzir('senha-trocada') });
-    } catch (e) {
-      setMensagem({ ok: false, texto: texto_erro(e) });
-    } finally {
-      ocupado.current = false;
-      setTrocando(false);
-    }
+      mostrar(sucesso(traduzir('senha-trocada')));
+    });
   }
 
   if (!aberto) {
@@ -65,29 +53,26 @@ export function TrocarSenha() {
       {entrada('senha-atual', atual, setAtual)}
       {entrada('senha-nova', nova, setNova)}
       {entrada('cofre-repita', repetir, setRepetir)}
-      {mensagem && (
-        <p className="small" role={mensagem.ok ? 'status' : 'alert'} style={{ color: mensagem.ok ? COR.ok : COR.erro }}>
-          {mensagem.texto}
-        </p>
-      )}
+      <Mensagem mensagem={mensagem} forma="cor" />
       <div className="acoes">
         <button
           type="button"
           className="btn btn-ghost"
           onClick={() => {
             setAberto(false);
-            setMensagem(null);
+            mostrar(null);
           }}
         >
           {traduzir('tb-fechar')}
         </button>
         <button
+          ref={foco}
           type="button"
           className="btn btn-primary"
-          disabled={atual === '' || nova === '' || repetir === '' || trocando}
+          disabled={atual === '' || nova === '' || repetir === '' || pendente}
           onClick={trocar}
         >
-          {trocando && <Icone i="loader" s={16} style={ESTILO_GIRO} />}
+          <IconeOcupado ocupado={pendente} />
           {traduzir('senha-trocar')}
         </button>
       </div>

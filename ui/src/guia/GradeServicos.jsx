@@ -1,6 +1,6 @@
 import { formatar_data, traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Esqueleto } from './Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { icone_categoria } from './tabelas.js';
 
 function Cartao({ icone, titulo, sub, onClick }) {

@@ -1,6 +1,6 @@
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Esqueleto } from './Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { RodapeGuia } from './RodapeGuia.jsx';
 
 const PASSOS_OUTRO = ['guia-outro-1', 'guia-outro-2', 'guia-outro-3', 'guia-outro-4', 'guia-outro-5'];
@@ -20,7 +20,7 @@ export function PaginaOutro({ onVoltar, onFicha }) {
           ))}
         </ol>
       </div>
-      <div className="caixa-nota" style={{ margin: '16px 0 0' }}>
+      <div className="caixa-nota rente">
         <Icone i="triangle-alert" s={16} />
         <span>{traduzir('guia-outro-golpe')}</span>
       </div>

@@ -1,11 +1,9 @@
 import { abrir_link } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
-import { Esqueleto } from './Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { RodapeGuia } from './RodapeGuia.jsx';
 import { SITUACOES, links_da_situacao } from './tabelas.js';
-
-const COR_SECUNDARIA = { color: 'rgb(var(--fg-2))' };
 
 function Abas({ situacao, onSituacao }) {
   return (
@@ -83,7 +81,7 @@ function Dicas({ dicas }) {
           <li key={i} className="item">
             <Icone i="info" s={16} />
             <div className="item-t solta">
-              <small style={COR_SECUNDARIA}>{dica}</small>
+              <small className="texto-2">{dica}</small>
             </div>
           </li>
         ))}

@@ -1,5 +1,5 @@
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
+import { Icone } from '../comum/Icone.jsx';
 
 // The foot bar of a guide page: back to the grid, an optional note, and the
 // button that starts a sheet (`grande` on a service's own page).

@@ -1,17 +1,15 @@
 import { useRef, useState } from 'react';
 import { abrir_link, link_guia } from '../comandos/comandos.js';
 import { com_ponto, formatar_numero, traduzir } from '../idioma/idioma.js';
-import { Esqueleto } from '../guia/Esqueleto.jsx';
-import { Icone } from '../moldura/Icone.jsx';
-import { Marcador } from '../moldura/Marcador.jsx';
-import { copiar_texto } from './copiar.js';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Marcador } from '../comum/Marcador.jsx';
+import { copiar_texto } from '../comum/copiar.js';
 
 // The steps in the order to take them, and the points of the scam warning.
 const PASSOS = [1, 2, 3, 4, 5, 6, 7];
 const GOLPES = ['golpe-1', 'golpe-2', 'golpe-3', 'golpe-4'];
 const GUIA_GOLPE = 'golpe-de-recuperacao-de-conta';
-
-const COR_SECUNDARIA = { color: 'rgb(var(--fg-2))' };
 
 function CartaoMensagem() {
   const [copiada, setCopiada] = useState(false);
@@ -44,11 +42,7 @@ function CartaoGolpe() {
   return (
     <div className="card bloco">
       <h2 className="h3">
-        <Icone
-          i="triangle-alert"
-          s={16}
-          style={{ verticalAlign: -3, marginInlineEnd: 6 }}
-        />
+        <Icone i="triangle-alert" s={16} className="icone-titulo" />
         {traduzir('golpe-titulo')}
       </h2>
       <ul className="itens">
@@ -58,7 +52,7 @@ function CartaoGolpe() {
               <Icone i="shield-alert" s={16} />
             </span>
             <div className="item-t solta">
-              <small style={COR_SECUNDARIA}>{traduzir(chave)}</small>
+              <small className="texto-2">{traduzir(chave)}</small>
             </div>
           </li>
         ))}

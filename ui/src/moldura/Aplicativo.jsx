@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useReducer, useState } from 'react';
 import { cofre_fechar, dados as pedir_dados, definir_idioma, sobre as pedir_sobre } from '../comandos/comandos.js';
 import { TelaContas } from '../contas/TelaContas.jsx';
 import { TelaGuia } from '../guia/TelaGuia.jsx';
@@ -6,10 +6,20 @@ import { aplicar_idioma, idioma_inicial } from '../idioma/idioma.js';
 import { TelaInvadida } from '../invadida/TelaInvadida.jsx';
 import { TelaProvas } from '../provas/TelaProvas.jsx';
 import { BarraTitulo } from './BarraTitulo.jsx';
-import { ESTILO_GIRO, TEMPO_TRANCAR } from './constantes.js';
+import { TEMPO_TRANCAR } from './constantes.js';
 import { pedir_fontes_texto } from './fontes.js';
-import { Icone } from './Icone.jsx';
+import { IconeOcupado } from '../comum/IconeOcupado.jsx';
 import { MenuLateral } from './MenuLateral.jsx';
+import {
+  SESSAO_INICIAL,
+  aberto,
+  escolhida,
+  na_geracao,
+  nova_de,
+  reduzir_sessao,
+  salva,
+  trancado,
+} from './sessao.js';
 import { aplicar_tema, guardar_tema, ler_tema, tema_escuro } from './tema.js';
 
 const SEM_PROVAS = [];
@@ -30,7 +40,7 @@ function Carregando() {
     <section className="screen active">
       <div className="scroll">
         <div className="wrap lendo">
-          <Icone i="loader" s={32} style={ESTILO_GIRO} />
+          <IconeOcupado ocupado s={32} />
         </div>
       </div>
     </section>
@@ -44,15 +54,11 @@ export function Aplicativo() {
   const [tema, setTema] = useState(ler_tema);
   const [sobre, setSobre] = useState(null);
   const [dados, setDados] = useState(null);
-  const [cofre, setCofre] = useState(null);
-  const [aberta, setAberta] = useState(null);
-  const [novaDe, setNovaDe] = useState(null);
   const [busca, setBusca] = useState(null);
   const [idioma, setIdioma] = useState(idioma_de_partida);
-  // Counts the locks; a view handed in through a callback made before the
-  // last lock is the late answer of a command sent to a vault now closed.
-  const [trancas, setTrancas] = useState(0);
-  const trancasAgora = useRef(0);
+  const [sessao, despachar] = useReducer(reduzir_sessao, SESSAO_INICIAL);
+  const { cofre, aberta, novaDe, geracao } = sessao;
+  const [, redesenhar] = useReducer((n) => n + 1, 0);
 
   const escuro = tema_escuro(tema);
 
@@ -82,11 +88,15 @@ export function Aplicativo() {
 
   const trancar = useCallback(() => {
     cofre_fechar().catch(nada);
-    trancasAgora.current += 1;
-    setTrancas(trancasAgora.current);
-    setCofre(null);
-    setAberta(null);
+    despachar(trancado());
   }, []);
+
+  // The render that follows a lock keeps the one before it as its spare copy,
+  // vault and all; one more render overwrites that copy too, so nothing of
+  // the vault stays reachable from the page.
+  useLayoutEffect(() => {
+    if (geracao > 0) redesenhar();
+  }, [geracao]);
 
   // Ten minutes without a pointer move or a key press lock the vault; any
   // new view of the vault starts them afresh.
@@ -114,21 +124,22 @@ export function Aplicativo() {
   const onTema = () => setTema(escuro ? 'claro' : 'escuro');
 
   const onFicha = useCallback((id) => {
-    setNovaDe(id);
+    despachar(nova_de(id));
     setTela('contas');
   }, []);
-  const onVistaCofre = useCallback(
-    (vista) => {
-      if (trancas === trancasAgora.current) setCofre(vista);
-    },
-    [trancas],
-  );
-  const onConta = useCallback((conta) => {
-    setCofre((c) => {
-      if (c === null || !c.contas.some((x) => x.id === conta.id)) return c;
-      return { ...c, contas: c.contas.map((x) => (x.id === conta.id ? conta : x)) };
-    });
-  }, []);
+  const onAbrir = useCallback((id) => despachar(escolhida(id)), []);
+  const onNovaDe = useCallback((de) => despachar(nova_de(de)), []);
+  // Made once per vault session: a command answers to the session it was
+  // sent in, and the session drops the answer once the vault was locked.
+  // `onVistaCofre` takes a vault's view when one is opened, or the session's
+  // change for an account added or removed.
+  const doCofre = useMemo(() => {
+    const enviar = (acao) => despachar(na_geracao(acao, geracao));
+    return {
+      onVistaCofre: (mudanca) => enviar('tipo' in mudanca ? mudanca : aberto(mudanca)),
+      onConta: (conta) => enviar(salva(conta)),
+    };
+  }, [geracao]);
   const onSobre = useCallback(() => {
     pedir_sobre().then(setSobre, nada);
   }, []);
@@ -148,15 +159,16 @@ export function Aplicativo() {
   } else if (tela === 'contas') {
     palco = (
       <TelaContas
+        key={geracao}
         dados={dados}
         sobre={sobre}
         cofre={cofre}
-        onVistaCofre={onVistaCofre}
+        onVistaCofre={doCofre.onVistaCofre}
         aberta={aberta}
-        onAbrir={setAberta}
+        onAbrir={onAbrir}
         novaDe={novaDe}
-        onNovaDe={setNovaDe}
-        onConta={onConta}
+        onNovaDe={onNovaDe}
+        onConta={doCofre.onConta}
         provedor={provedor}
         provas={provas}
         onSobre={onSobre}

@@ -1,7 +1,7 @@
 import logo from '../assets/logo.png';
 import { controle_janela } from '../comandos/comandos.js';
 import { IDIOMAS, traduzir } from '../idioma/idioma.js';
-import { Icone } from './Icone.jsx';
+import { Icone } from '../comum/Icone.jsx';
 
 // A press on an element carrying this marker itself (not on its children)
 // moves the window; a double click there toggles maximised.

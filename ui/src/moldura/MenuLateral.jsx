@@ -1,6 +1,6 @@
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
 import { ITENS_MENU } from './constantes.js';
-import { Icone } from './Icone.jsx';
+import { Icone } from '../comum/Icone.jsx';
 
 function sub_linha(item, cofre) {
   if (item.id !== 'contas' || !cofre) return traduzir(item.sub);

@@ -1,9 +1,6 @@
 // The automatic lock's delay: ten minutes without a pointer move or a key.
 export const TEMPO_TRANCAR = 600_000;
 
-// The spinner: one turn per second (key frames "spin" of the stylesheet).
-export const ESTILO_GIRO = { animation: 'spin 1s linear infinite' };
-
 // The side menu's entries, in order.
 export const ITENS_MENU = [
   { id: 'guia', titulo: 'nav-guia', sub: 'nav-guia-sub', icone: 'life-buoy' },

@@ -1,4 +1,4 @@
-export { ESTILO_GIRO, ITENS_MENU, TEMPO_TRANCAR } from './constantes.js';
+export { ITENS_MENU, TEMPO_TRANCAR } from './constantes.js';
 
 const CHAVE_TEMA = 'tema';
 

@@ -1,6 +1,6 @@
 import { abrir } from '../comandos/comandos.js';
 import { formatar_data, traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
+import { Icone } from '../comum/Icone.jsx';
 import { TIPOS_ACHADO, icone_do_tipo } from './tipos.js';
 
 // The sub line: date, kind and service, each only when there is one.

@@ -1,11 +1,11 @@
 import { traduzir } from '../idioma/idioma.js';
-import { Icone } from '../moldura/Icone.jsx';
+import { Icone } from '../comum/Icone.jsx';
 
 // The folders to search, in the order they will be sent.
 export function ListaPastas({ pastas, onTirar }) {
   const tirar = traduzir('provas-tirar');
   return (
-    <div className="lista" style={{ padding: 0 }}>
+    <div className="lista pastas">
       {pastas.map((pasta) => (
         <div key={pasta} className="linha vazia">
           <span className="linha-ic">

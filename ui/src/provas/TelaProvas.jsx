@@ -1,8 +1,16 @@
 import { useEffect, useRef, useState } from 'react';
-import { buscar_provas, cancelar, escolher_pastas, ouvir_busca } from '../comandos/comandos.js';
+import {
+  buscar_provas,
+  cancelar,
+  escolher_pastas,
+  ouvir_busca,
+  texto_recusa,
+} from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { Esqueleto } from '../guia/Esqueleto.jsx';
-import { Icone } from '../moldura/Icone.jsx';
+import { Esqueleto } from '../comum/Esqueleto.jsx';
+import { Icone } from '../comum/Icone.jsx';
+import { Mensagem } from '../comum/Mensagem.jsx';
+import { useComando } from '../comum/useComando.js';
 import { CartaoResultado, contagem } from './CartaoResultado.jsx';
 import { ListaPastas } from './ListaPastas.jsx';
 import {
@@ -10,7 +18,6 @@ import {
   pastas_iniciais,
   separar_termos,
   termos_iniciais,
-  texto_da_recusa,
 } from './termos.js';
 
 // The start button gives way to Cancel at the same spot; a click on Cancel this
@@ -19,7 +26,8 @@ const TEMPO_CLIQUE_DUPLO = 500;
 
 const EXEMPLO_TERMO = 'maria.souza@gmail.com';
 
-// The error box's text, worked out once when the error arrives; a cancel has none.
+// The error box's text, worked out once when the error arrives; a cancel has
+// none. The framework refuses with a text.
 function texto_erro_busca(erro) {
   switch (erro?.erro) {
     case 'cancelado':
@@ -29,7 +37,7 @@ function texto_erro_busca(erro) {
     case 'sem_pastas':
       return traduzir('erro-busca-sem-pastas');
     default:
-      return texto_da_recusa(erro);
+      return texto_recusa(erro, true);
   }
 }
 
@@ -45,20 +53,16 @@ function LinhaProgresso({ progresso }) {
 export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
   const [termos, setTermos] = useState(() => termos_iniciais(cofre));
   const [pastas, setPastas] = useState(() => pastas_iniciais(sobre));
-  const [buscando, setBuscando] = useState(false);
   const [progresso, setProgresso] = useState(null);
-  const [erro, setErro] = useState(null);
-  // When the running search started (null while idle): one search per click,
-  // however fast the clicks come.
+  const {
+    pendente: buscando,
+    mensagem,
+    executar,
+    foco,
+  } = useComando({ texto: texto_erro_busca });
+  // When the running search started: a click on Cancel this soon after is
+  // the second half of a double click on the start.
   const inicio = useRef(null);
-  const mostrada = useRef(true);
-
-  useEffect(() => {
-    mostrada.current = true;
-    return () => {
-      mostrada.current = false;
-    };
-  }, []);
 
   // Folders that arrive with a later `sobre` fill an empty list, never a chosen one.
   const [sobreVisto, setSobreVisto] = useState(sobre);
@@ -97,27 +101,16 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
     if (Array.isArray(escolhidas)) setPastas((lista) => acrescentar_pastas(lista, escolhidas));
   }
 
-  async function procurar() {
-    if (inicio.current !== null) return;
-    inicio.current = performance.now();
-    setErro(null);
-    setProgresso(null);
-    setBuscando(true);
-    try {
-      const resposta = await buscar_provas(pastas, separar_termos(termos));
-      onBusca(resposta);
-    } catch (e) {
-      // A search that ends after the screen was left keeps its error to itself.
-      if (mostrada.current) setErro(texto_erro_busca(e));
-    } finally {
-      inicio.current = null;
-      setBuscando(false);
-    }
+  function procurar() {
+    executar(async () => {
+      inicio.current = performance.now();
+      setProgresso(null);
+      onBusca(await buscar_provas(pastas, separar_termos(termos)));
+    });
   }
 
   function cancelar_busca(evento) {
-    const recente =
-      inicio.current !== null && performance.now() - inicio.current < TEMPO_CLIQUE_DUPLO;
+    const recente = performance.now() - inicio.current < TEMPO_CLIQUE_DUPLO;
     if (evento.detail > 1 || recente) return;
     cancelar().catch(() => {});
   }
@@ -140,6 +133,7 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
             {buscando ? (
               <button
                 key="cancelar"
+                ref={foco}
                 type="button"
                 className="btn btn-outline"
                 onClick={cancelar_busca}
@@ -149,6 +143,7 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
             ) : (
               <button
                 key="procurar"
+                ref={foco}
                 type="button"
                 className="btn btn-primary btn-lg"
                 disabled={!pode_procurar}
@@ -184,7 +179,7 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
             </button>
           </p>
         )}
-        <span className="rotulo" style={{ marginTop: 6 }}>
+        <span className="rotulo seguinte">
           {traduzir('provas-onde')}
         </span>
         <ListaPastas
@@ -208,25 +203,15 @@ export function TelaProvas({ sobre, cofre, dados, busca, onBusca, onContas }) {
       {buscando && (
         <div className="card bloco">
           <div className="bar">
-            <i style={{ width: '100%', opacity: 0.35 }} />
+            <i className="toda" />
           </div>
-          <div
-            className="muted small mono"
-            style={{ whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' }}
-          >
+          <div className="muted small mono linha-progresso">
             <LinhaProgresso progresso={progresso} />
           </div>
         </div>
       )}
 
-      {erro && (
-        <div className="erro-box" role="alert">
-          <Icone i="octagon-alert" s={16} />
-          <div>
-            <span dir="auto">{erro}</span>
-          </div>
-        </div>
-      )}
+      <Mensagem mensagem={mensagem} />
 
       {busca && !buscando && <CartaoResultado busca={busca} provedores={provedores} />}
     </Esqueleto>

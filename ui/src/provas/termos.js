@@ -35,16 +35,3 @@ export function acrescentar_pastas(lista, escolhidas) {
   }
   return nova;
 }
-
-// The text of a refusal the screen has no wording of its own for: the
-// framework refuses with a text; anything else shows what it carries.
-export function texto_da_recusa(erro) {
-  if (typeof erro === 'string') return erro;
-  if (erro && typeof erro.mensagem === 'string') return erro.mensagem;
-  if (erro instanceof Error) return erro.message;
-  try {
-    return JSON.stringify(erro) ?? String(erro);
-  } catch {
-    return String(erro);
-  }
-}

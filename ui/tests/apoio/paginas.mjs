@@ -33,6 +33,7 @@ const FONTES_DA_TELA = [
   'ui/locales',
   'ui/index.html',
   'ui/vite.config.js',
+  'ui/catalogo_exemplo.mjs',
   'ui/package-lock.json',
   'contas/locales',
   'contas/provedores.json',

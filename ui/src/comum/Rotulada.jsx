@@ -1,5 +1,3 @@
-import { Icone } from '../moldura/Icone.jsx';
-
 // A labelled text input bound to a text; what the person types is isolated
 // for direction.
 export function Rotulada({ id, rotulo, valor, onValor, ...outros }) {
@@ -21,12 +19,3 @@ export function Rotulada({ id, rotulo, valor, onValor, ...outros }) {
   );
 }
 
-// A refusal, in the error box of the forms and the pane.
-export function CaixaErro({ texto }) {
-  return (
-    <div className="erro-box" role="alert">
-      <Icone i="octagon-alert" s={16} />
-      <span>{texto}</span>
-    </div>
-  );
-}

@@ -4,7 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-export const ARQUIVO_CATALOGO = fileURLToPath(new URL('../../../contas/provedores.json', import.meta.url));
+export const ARQUIVO_CATALOGO = fileURLToPath(new URL('../contas/provedores.json', import.meta.url));
 
 const MODULO = 'virtual:catalogo-exemplo';
 const CAMPOS_PROVEDOR = ['id', 'nome', 'categoria', 'dominios', 'links', 'pede', 'prevencao'];
