@@ -15,14 +15,25 @@ namespace {
 
 using contas::ErroCofre;
 
-// Locks the vault: the guard of an open vault, or the call answered already.
-std::optional<GuardaCofre> travar_aberto(Servicos& s, Chamada& c) {
+// The open vault while its lock is held.
+class CofreTravado {
+  public:
+    explicit CofreTravado(GuardaCofre guarda) : guarda_(std::move(guarda)) {}
+    contas::Cofre& cofre() { return **guarda_; }
+    void soltar() { guarda_.soltar(); }
+
+  private:
+    GuardaCofre guarda_;
+};
+
+// Locks the vault: the open vault, or the call answered already.
+std::optional<CofreTravado> travar_aberto(Servicos& s, Chamada& c) {
     auto guarda = contas::travar_cofre_aberto(s.estado.cofre_aberto);
     if (!guarda) {
         recusar_cofre(c, guarda.error());
         return std::nullopt;
     }
-    return std::move(*guarda);
+    return CofreTravado(std::move(*guarda));
 }
 
 [[nodiscard]] tl::expected<contas::Conta, std::string> ler_conta(const Chamada& c) {
@@ -38,11 +49,6 @@ void responder_conta(Chamada& c, const tl::expected<contas::Conta, ErroCofre>& r
 
 }  // namespace
 
-void cancelar(Servicos& s, Chamada c) {
-    s.estado.busca_cancelada->store(true, std::memory_order_relaxed);
-    resolver_nulo(c);
-}
-
 void cofre_fechar(Servicos& s, Chamada c) {
     GuardaCofre guarda = s.estado.cofre_aberto->travar();
     // A poisoned lock leaves the vault as it is: nothing is trusted to change.
@@ -55,35 +61,34 @@ void cofre_fechar(Servicos& s, Chamada c) {
 }
 
 void cofre_declarar(Servicos& s, Chamada c) {
-    auto guarda = travar_aberto(s, c);
-    if (!guarda) return;
-    contas::Cofre& cofre = ***guarda;
-    if (auto r = contas::registrar_declaracao(cofre, *s.sistema); !r) {
-        guarda->soltar();
+    auto aberto = travar_aberto(s, c);
+    if (!aberto) return;
+    if (auto r = contas::registrar_declaracao(aberto->cofre(), *s.sistema); !r) {
+        aberto->soltar();
         return recusar_cofre(c, r.error());
     }
-    contas::VistaCofre vista = contas::vista_cofre(cofre);
-    guarda->soltar();
+    contas::VistaCofre vista = contas::vista_cofre(aberto->cofre());
+    aberto->soltar();
     c.resolver.aceitar(contas::vista_cofre_para_json(std::move(vista)));
 }
 
 void conta_adicionar(Servicos& s, Chamada c) {
     auto conta = ler_conta(c);
     if (!conta) return recusar_texto(c, conta.error());
-    auto guarda = travar_aberto(s, c);
-    if (!guarda) return;
-    auto r = contas::adicionar_conta(***guarda, std::move(*conta), *s.sistema);
-    guarda->soltar();
+    auto aberto = travar_aberto(s, c);
+    if (!aberto) return;
+    auto r = contas::adicionar_conta(aberto->cofre(), std::move(*conta), *s.sistema);
+    aberto->soltar();
     responder_conta(c, r);
 }
 
 void conta_remover(Servicos& s, Chamada c) {
     auto id = argumentos(c).texto("id");
     if (!id) return recusar_texto(c, id.error());
-    auto guarda = travar_aberto(s, c);
-    if (!guarda) return;
-    auto r = contas::remover_conta(***guarda, *id, *s.sistema);
-    guarda->soltar();
+    auto aberto = travar_aberto(s, c);
+    if (!aberto) return;
+    auto r = contas::remover_conta(aberto->cofre(), *id, *s.sistema);
+    aberto->soltar();
     if (!r) return recusar_cofre(c, r.error());
     resolver_nulo(c);
 }
@@ -91,10 +96,10 @@ void conta_remover(Servicos& s, Chamada c) {
 void conta_salvar(Servicos& s, Chamada c) {
     auto candidato = ler_conta(c);
     if (!candidato) return recusar_texto(c, candidato.error());
-    auto guarda = travar_aberto(s, c);
-    if (!guarda) return;
-    auto r = contas::salvar_conta(***guarda, std::move(*candidato), *s.sistema);
-    guarda->soltar();
+    auto aberto = travar_aberto(s, c);
+    if (!aberto) return;
+    auto r = contas::salvar_conta(aberto->cofre(), std::move(*candidato), *s.sistema);
+    aberto->soltar();
     responder_conta(c, r);
 }
 

@@ -128,52 +128,37 @@ struct Canal::Nucleo : std::enable_shared_from_this<Canal::Nucleo> {
         if (!tomada) r.recusar_texto(texto_comando_inexistente(m.nome));
     }
 
-    void operacao(const Mensagem& m, const Resolvedor& r) {
-        const std::string& nome = m.nome;
-        if (!configuracao.permissoes.permite(nome)) {
-            r.recusar_texto(texto_nao_permitido(nome));
-            return;
-        }
-        auto corpo = json::ler_argumentos(m.args.value_or("{}"));
-        if (!corpo) {
-            r.recusar_texto("invalid args for `" + nome + "`: " + corpo.error().texto());
-            return;
-        }
-        json::Argumentos args(nome, *corpo);
-        if (nome == "window|minimize") {
-            janela.minimizar();
-        } else if (nome == "window|toggle_maximize" || nome == "window|internal_toggle_maximize") {
-            janela.alternar_maximizar();
-        } else if (nome == "window|close") {
-            janela.fechar();
-        } else if (nome == "window|start_dragging") {
-            janela.iniciar_arrasto();
-        } else if (nome == "event|listen") {
-            auto evento = args.texto("event");
-            if (!evento) return r.recusar_texto(evento.error());
-            ouvintes[++ultimo_ouvinte] = *evento;
-            return r.aceitar(std::to_string(ultimo_ouvinte));
-        } else if (nome == "event|unlisten") {
-            auto id = args.ler<std::uint64_t>("id");
-            if (!id) return r.recusar_texto(id.error());
-            ouvintes.erase(*id);
-        } else if (nome == "dialog|open" || nome == "dialog|save") {
-            auto opcoes = ler_opcoes(args);
-            if (!opcoes) return r.recusar_texto(opcoes.error());
-            bool lista = nome == "dialog|open" && opcoes->multiplos;
-            auto responder = [r, lista](std::vector<std::string> caminhos) {
-                r.aceitar(json_caminhos(caminhos, lista));
-            };
-            if (nome == "dialog|open") {
-                janela.abrir_dialogo(*opcoes, responder);
-            } else {
-                janela.salvar_dialogo(*opcoes, responder);
-            }
-            return;
-        } else {
-            return r.recusar_texto(texto_nao_permitido(nome));
-        }
+    // One window operation: answers the call itself, now or later.
+    using Fazer = void (*)(Nucleo& n, const json::Argumentos& args, const Resolvedor& r);
+    struct Operacao {
+        std::string_view nome;
+        Fazer fazer;
+    };
+    static const Operacao OPERACOES[];
+
+    // An operation of the window itself, answered once it has been asked.
+    template <void (OperacoesJanela::*Metodo)()>
+    static void na_janela(Nucleo& n, const json::Argumentos&, const Resolvedor& r) {
+        (n.janela.*Metodo)();
         r.aceitar("null");
+    }
+
+    void operacao(const Mensagem& m, const Resolvedor& r);
+
+    // A native dialog, answered when the person has chosen.
+    template <TipoDialogo Tipo>
+    static void dialogo(Nucleo& n, const json::Argumentos& args, const Resolvedor& r) {
+        auto opcoes = ler_opcoes(args);
+        if (!opcoes) return r.recusar_texto(opcoes.error());
+        bool lista = Tipo == TipoDialogo::abrir && opcoes->multiplos;
+        auto responder = [r, lista](std::vector<std::string> caminhos) {
+            r.aceitar(json_caminhos(caminhos, lista));
+        };
+        if (Tipo == TipoDialogo::abrir) {
+            n.janela.abrir_dialogo(*opcoes, responder);
+        } else {
+            n.janela.salvar_dialogo(*opcoes, responder);
+        }
     }
 
     bool tem_ouvinte(std::string_view evento) const {
@@ -183,6 +168,49 @@ struct Canal::Nucleo : std::enable_shared_from_this<Canal::Nucleo> {
         return false;
     }
 };
+
+// Names are compared exactly, like the commands'.
+const Canal::Nucleo::Operacao Canal::Nucleo::OPERACOES[] = {
+    {"window|minimize", &Nucleo::na_janela<&OperacoesJanela::minimizar>},
+    {"window|toggle_maximize", &Nucleo::na_janela<&OperacoesJanela::alternar_maximizar>},
+    {"window|internal_toggle_maximize", &Nucleo::na_janela<&OperacoesJanela::alternar_maximizar>},
+    {"window|close", &Nucleo::na_janela<&OperacoesJanela::fechar>},
+    {"window|start_dragging", &Nucleo::na_janela<&OperacoesJanela::iniciar_arrasto>},
+    {"event|listen",
+     [](Nucleo& n, const json::Argumentos& args, const Resolvedor& r) {
+         auto evento = args.texto("event");
+         if (!evento) return r.recusar_texto(evento.error());
+         n.ouvintes[++n.ultimo_ouvinte] = *evento;
+         r.aceitar(std::to_string(n.ultimo_ouvinte));
+     }},
+    {"event|unlisten",
+     [](Nucleo& n, const json::Argumentos& args, const Resolvedor& r) {
+         auto id = args.ler<std::uint64_t>("id");
+         if (!id) return r.recusar_texto(id.error());
+         n.ouvintes.erase(*id);
+         r.aceitar("null");
+     }},
+    {"dialog|open", &Nucleo::dialogo<TipoDialogo::abrir>},
+    {"dialog|save", &Nucleo::dialogo<TipoDialogo::salvar>},
+};
+
+void Canal::Nucleo::operacao(const Mensagem& m, const Resolvedor& r) {
+    const std::string& nome = m.nome;
+    if (!configuracao.permissoes.permite(nome)) {
+        r.recusar_texto(texto_nao_permitido(nome));
+        return;
+    }
+    auto corpo = json::ler_argumentos(m.args.value_or("{}"));
+    if (!corpo) {
+        r.recusar_texto("invalid args for `" + nome + "`: " + corpo.error().texto());
+        return;
+    }
+    json::Argumentos args(nome, *corpo);
+    for (const Operacao& o : OPERACOES) {
+        if (o.nome == nome) return o.fazer(*this, args, r);
+    }
+    r.recusar_texto(texto_nao_permitido(nome));
+}
 
 Canal::Canal(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript executar,
              NoPrincipal no_principal)

@@ -12,6 +12,8 @@ struct FiltroArquivos {
     std::vector<std::string> extensoes;  // without the dot
 };
 
+enum class TipoDialogo { abrir, salvar };
+
 struct OpcoesDialogo {
     std::optional<std::string> titulo;
     bool multiplos = false;

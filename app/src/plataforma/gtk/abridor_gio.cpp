@@ -6,6 +6,7 @@
 
 #include "contas/comum/caminho_texto.hpp"
 #include "contas/comum/erro_io.hpp"
+#include "plataforma/gtk/posse.hpp"
 
 namespace app::plataforma {
 
@@ -21,11 +22,9 @@ tl::expected<void, std::string> AbridorGio::abrir(std::string_view alvo) {
         uri = texto;
     } else {
         // Relative paths are taken from the current folder, as the path checks do.
-        GFile* arquivo = g_file_new_for_path(texto.c_str());
-        gchar* u = g_file_get_uri(arquivo);
-        uri = u;
-        g_free(u);
-        g_object_unref(arquivo);
+        Posse<GFile> arquivo(g_file_new_for_path(texto.c_str()));
+        Posse<gchar, g_free> u(g_file_get_uri(arquivo.get()));
+        uri = u.get();
     }
     GError* erro = nullptr;
     if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &erro)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "app/plataforma/gtk/abridor_gio.hpp"
 #include "app/plataforma/gtk/dialogos_gtk.hpp"
 #include "app/plataforma/script_canal.hpp"
+#include "plataforma/gtk/posse.hpp"
 
 namespace app::plataforma {
 namespace {
@@ -57,48 +59,45 @@ void no_principal(std::function<void()> trabalho) {
         [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-GdkWindowEdge borda_gdk(Borda b) {
-    switch (b) {
-        case Borda::noroeste:
-            return GDK_WINDOW_EDGE_NORTH_WEST;
-        case Borda::norte:
-            return GDK_WINDOW_EDGE_NORTH;
-        case Borda::nordeste:
-            return GDK_WINDOW_EDGE_NORTH_EAST;
-        case Borda::oeste:
-            return GDK_WINDOW_EDGE_WEST;
-        case Borda::leste:
-            return GDK_WINDOW_EDGE_EAST;
-        case Borda::sudoeste:
-            return GDK_WINDOW_EDGE_SOUTH_WEST;
-        case Borda::sul:
-            return GDK_WINDOW_EDGE_SOUTH;
-        case Borda::sudeste:
-            return GDK_WINDOW_EDGE_SOUTH_EAST;
+// What the window system calls each edge, and the pointer shown over it.
+struct BordaGdk {
+    Borda borda;
+    GdkWindowEdge borda_gdk;
+    const char* cursor;
+};
+
+// In the order of Borda, so that an edge is its own index.
+constexpr BordaGdk BORDAS_GDK[] = {
+    {Borda::noroeste, GDK_WINDOW_EDGE_NORTH_WEST, "nw-resize"},
+    {Borda::norte, GDK_WINDOW_EDGE_NORTH, "n-resize"},
+    {Borda::nordeste, GDK_WINDOW_EDGE_NORTH_EAST, "ne-resize"},
+    {Borda::oeste, GDK_WINDOW_EDGE_WEST, "w-resize"},
+    {Borda::leste, GDK_WINDOW_EDGE_EAST, "e-resize"},
+    {Borda::sudoeste, GDK_WINDOW_EDGE_SOUTH_WEST, "sw-resize"},
+    {Borda::sul, GDK_WINDOW_EDGE_SOUTH, "s-resize"},
+    {Borda::sudeste, GDK_WINDOW_EDGE_SOUTH_EAST, "se-resize"},
+};
+
+constexpr bool bordas_em_ordem() {
+    for (std::size_t i = 0; i < std::size(BORDAS_GDK); ++i) {
+        if (static_cast<std::size_t>(BORDAS_GDK[i].borda) != i) return false;
     }
-    return GDK_WINDOW_EDGE_SOUTH_EAST;
+    return std::size(BORDAS_GDK) == static_cast<std::size_t>(Borda::sudeste) + 1;
+}
+static_assert(bordas_em_ordem());
+
+const BordaGdk& na_gdk(Borda b) {
+    return BORDAS_GDK[static_cast<std::size_t>(b)];
 }
 
-const char* cursor_borda(Borda b) {
-    switch (b) {
-        case Borda::noroeste:
-            return "nw-resize";
-        case Borda::norte:
-            return "n-resize";
-        case Borda::nordeste:
-            return "ne-resize";
-        case Borda::oeste:
-            return "w-resize";
-        case Borda::leste:
-            return "e-resize";
-        case Borda::sudoeste:
-            return "sw-resize";
-        case Borda::sul:
-            return "s-resize";
-        case Borda::sudeste:
-            return "se-resize";
-    }
-    return "default";
+// Places a script in the program's own top-level pages, before their scripts run.
+void adicionar_script(WebKitUserContentManager* conteudo, const std::string& fonte) {
+    std::string padrao = std::string(ORIGEM) + "/*";
+    const gchar* permitidas[] = {padrao.c_str(), nullptr};
+    Posse<WebKitUserScript, webkit_user_script_unref> script(
+        webkit_user_script_new(fonte.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr));
+    webkit_user_content_manager_add_script(conteudo, script.get());
 }
 
 class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public JanelaPrincipal {
@@ -118,87 +117,12 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         canal_ = std::make_unique<Canal>(
             Canal::Configuracao{*chave, std::string(ORIGEM), contexto_.permissoes}, *this,
             [this](std::string script) { executar_script(script); }, no_principal);
-
-        std::string dados = std::string(g_get_user_data_dir()) + "/" + contexto_.identificador;
-        std::string cache = std::string(g_get_user_cache_dir()) + "/" + contexto_.identificador;
-        WebKitWebsiteDataManager* gerente = webkit_website_data_manager_new(
-            "base-data-directory", dados.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-        WebKitWebContext* contexto_web = webkit_web_context_new_with_website_data_manager(gerente);
-        g_object_unref(gerente);
-        if (automacao_) {
-            webkit_web_context_set_automation_allowed(contexto_web, TRUE);
-            g_signal_connect(contexto_web, "automation-started",
-                             G_CALLBACK(&AplicativoGtk::automacao_iniciada), this);
-        }
-        std::string esquema(ESQUEMA);
-        webkit_web_context_register_uri_scheme(contexto_web, esquema.c_str(),
-                                               &AplicativoGtk::servir, this, nullptr);
-        WebKitSecurityManager* seguranca = webkit_web_context_get_security_manager(contexto_web);
-        webkit_security_manager_register_uri_scheme_as_secure(seguranca, esquema.c_str());
-        webkit_security_manager_register_uri_scheme_as_cors_enabled(seguranca, esquema.c_str());
-
-        WebKitUserContentManager* conteudo = webkit_user_content_manager_new();
-        std::string canal(NOME_CANAL);
-        webkit_user_content_manager_register_script_message_handler(conteudo, canal.c_str());
-        g_signal_connect(conteudo, ("script-message-received::" + canal).c_str(),
-                         G_CALLBACK(&AplicativoGtk::ao_receber), this);
-        std::string padrao = std::string(ORIGEM) + "/*";
-        const gchar* permitidas[] = {padrao.c_str(), nullptr};
-        WebKitUserScript* script = webkit_user_script_new(
-            script_canal(*chave).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr);
-        webkit_user_content_manager_add_script(conteudo, script);
-        webkit_user_script_unref(script);
-        if (automacao_ && !automacao_->script_inicio.empty()) {
-            WebKitUserScript* teste = webkit_user_script_new(
-                automacao_->script_inicio.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permitidas, nullptr);
-            webkit_user_content_manager_add_script(conteudo, teste);
-            webkit_user_script_unref(teste);
-        }
-
-        WebKitSettings* ajustes = webkit_settings_new();
-        webkit_settings_set_enable_developer_extras(ajustes, contexto_.ferramentas_desenvolvedor);
-        webkit_settings_set_javascript_can_open_windows_automatically(ajustes, FALSE);
-
-        web_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_web,
-                                            "user-content-manager", conteudo, "settings", ajustes,
-                                            "is-controlled-by-automation",
-                                            automacao_ ? TRUE : FALSE, nullptr));
-        g_object_unref(contexto_web);
-        g_object_unref(conteudo);
-        g_object_unref(ajustes);
-        g_signal_connect(web_, "decide-policy", G_CALLBACK(&AplicativoGtk::decidir), this);
-        g_signal_connect(web_, "create", G_CALLBACK(&AplicativoGtk::nova_janela), this);
-        g_signal_connect(web_, "permission-request", G_CALLBACK(&AplicativoGtk::negar), this);
-        g_signal_connect(web_, "load-changed", G_CALLBACK(&AplicativoGtk::carregou), this);
-        g_signal_connect(web_, "button-press-event", G_CALLBACK(&AplicativoGtk::pressionou), this);
-        g_signal_connect(web_, "motion-notify-event", G_CALLBACK(&AplicativoGtk::moveu), this);
-        // A driven window is closed by ending its session.
-        if (automacao_)
-            g_signal_connect(web_, "close", G_CALLBACK(&AplicativoGtk::vista_fechou), this);
-        // No drop reaches the page, and a dropped file cannot become a navigation.
-        gtk_drag_dest_unset(GTK_WIDGET(web_));
-
-        const ConfiguracaoJanela& cj = contexto_.janela;
-        janela_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        GtkWindow* janela = GTK_WINDOW(janela_);
-        gtk_window_set_title(janela, cj.titulo.c_str());
-        gtk_window_set_decorated(janela, cj.decorada);
-        gtk_window_set_resizable(janela, cj.redimensionavel);
-        gtk_window_set_default_size(janela, cj.largura, cj.altura);
-        if (cj.largura_minima > 0 || cj.altura_minima > 0) {
-            GdkGeometry g{};
-            g.min_width = cj.largura_minima;
-            g.min_height = cj.altura_minima;
-            gtk_window_set_geometry_hints(janela, nullptr, &g, GDK_HINT_MIN_SIZE);
-        }
-        if (cj.centralizada) gtk_window_set_position(janela, GTK_WIN_POS_CENTER);
-        definir_icone();
-        gtk_container_add(GTK_CONTAINER(janela_), GTK_WIDGET(web_));
-        g_signal_connect(janela_, "destroy", G_CALLBACK(&AplicativoGtk::destruida), this);
-
-        std::string inicio = std::string(ORIGEM) + "/" + cj.pagina_inicial;
+        Posse<WebKitWebContext> contexto_web = criar_contexto_web();
+        Posse<WebKitUserContentManager> conteudo = criar_scripts_e_canal(*chave);
+        Posse<WebKitSettings> ajustes = criar_ajustes();
+        criar_vista(contexto_web.get(), conteudo.get(), ajustes.get());
+        criar_janela();
+        std::string inicio = std::string(ORIGEM) + "/" + contexto_.janela.pagina_inicial;
         webkit_web_view_load_uri(web_, inicio.c_str());
         return {};
     }
@@ -211,8 +135,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
     void definir_gancho_inicio(GanchoInicio g) override { gancho_ = std::move(g); }
 
     int executar() override {
-        gtk_widget_show_all(janela_);
-        gtk_widget_grab_focus(GTK_WIDGET(web_));
+        mostrar();
         if (gancho_) gancho_(*this);
         gtk_main();
         return 0;
@@ -286,6 +209,99 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
     }
 
   private:
+    // The web context: where the pages keep their data, the program's scheme
+    // served from memory, and whether a WebDriver session may drive it.
+    Posse<WebKitWebContext> criar_contexto_web() {
+        std::string dados = std::string(g_get_user_data_dir()) + "/" + contexto_.identificador;
+        std::string cache = std::string(g_get_user_cache_dir()) + "/" + contexto_.identificador;
+        Posse<WebKitWebsiteDataManager> gerente(webkit_website_data_manager_new(
+            "base-data-directory", dados.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+        Posse<WebKitWebContext> contexto_web(
+            webkit_web_context_new_with_website_data_manager(gerente.get()));
+        if (automacao_) {
+            webkit_web_context_set_automation_allowed(contexto_web.get(), TRUE);
+            g_signal_connect(contexto_web.get(), "automation-started",
+                             G_CALLBACK(&AplicativoGtk::automacao_iniciada), this);
+        }
+        std::string esquema(ESQUEMA);
+        webkit_web_context_register_uri_scheme(contexto_web.get(), esquema.c_str(),
+                                               &AplicativoGtk::servir, this, nullptr);
+        WebKitSecurityManager* seguranca =
+            webkit_web_context_get_security_manager(contexto_web.get());
+        webkit_security_manager_register_uri_scheme_as_secure(seguranca, esquema.c_str());
+        webkit_security_manager_register_uri_scheme_as_cors_enabled(seguranca, esquema.c_str());
+        return contexto_web;
+    }
+
+    // The bridge's message channel and the scripts placed in the pages: the
+    // bridge, then a test's own.
+    Posse<WebKitUserContentManager> criar_scripts_e_canal(const std::string& chave) {
+        Posse<WebKitUserContentManager> conteudo(webkit_user_content_manager_new());
+        std::string canal(NOME_CANAL);
+        webkit_user_content_manager_register_script_message_handler(conteudo.get(), canal.c_str());
+        g_signal_connect(conteudo.get(), ("script-message-received::" + canal).c_str(),
+                         G_CALLBACK(&AplicativoGtk::ao_receber), this);
+        adicionar_script(conteudo.get(), script_canal(chave));
+        if (automacao_ && !automacao_->script_inicio.empty())
+            adicionar_script(conteudo.get(), automacao_->script_inicio);
+        return conteudo;
+    }
+
+    Posse<WebKitSettings> criar_ajustes() {
+        Posse<WebKitSettings> ajustes(webkit_settings_new());
+        webkit_settings_set_enable_developer_extras(ajustes.get(),
+                                                    contexto_.ferramentas_desenvolvedor);
+        webkit_settings_set_javascript_can_open_windows_automatically(ajustes.get(), FALSE);
+        return ajustes;
+    }
+
+    // The web view, and what it lets the page do: navigate only within the
+    // program's origin, open no window, get no permission, take no drop.
+    void criar_vista(WebKitWebContext* contexto_web, WebKitUserContentManager* conteudo,
+                     WebKitSettings* ajustes) {
+        web_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_web,
+                                            "user-content-manager", conteudo, "settings", ajustes,
+                                            "is-controlled-by-automation",
+                                            automacao_ ? TRUE : FALSE, nullptr));
+        g_signal_connect(web_, "decide-policy", G_CALLBACK(&AplicativoGtk::decidir), this);
+        g_signal_connect(web_, "create", G_CALLBACK(&AplicativoGtk::nova_janela), this);
+        g_signal_connect(web_, "permission-request", G_CALLBACK(&AplicativoGtk::negar), this);
+        g_signal_connect(web_, "load-changed", G_CALLBACK(&AplicativoGtk::carregou), this);
+        g_signal_connect(web_, "button-press-event", G_CALLBACK(&AplicativoGtk::pressionou), this);
+        g_signal_connect(web_, "motion-notify-event", G_CALLBACK(&AplicativoGtk::moveu), this);
+        // A driven window is closed by ending its session.
+        if (automacao_)
+            g_signal_connect(web_, "close", G_CALLBACK(&AplicativoGtk::vista_fechou), this);
+        // No drop reaches the page, and a dropped file cannot become a navigation.
+        gtk_drag_dest_unset(GTK_WIDGET(web_));
+    }
+
+    // The window as configured, holding the view.
+    void criar_janela() {
+        const ConfiguracaoJanela& cj = contexto_.janela;
+        janela_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        GtkWindow* janela = GTK_WINDOW(janela_);
+        gtk_window_set_title(janela, cj.titulo.c_str());
+        gtk_window_set_decorated(janela, cj.decorada);
+        gtk_window_set_resizable(janela, cj.redimensionavel);
+        gtk_window_set_default_size(janela, cj.largura, cj.altura);
+        if (cj.largura_minima > 0 || cj.altura_minima > 0) {
+            GdkGeometry g{};
+            g.min_width = cj.largura_minima;
+            g.min_height = cj.altura_minima;
+            gtk_window_set_geometry_hints(janela, nullptr, &g, GDK_HINT_MIN_SIZE);
+        }
+        if (cj.centralizada) gtk_window_set_position(janela, GTK_WIN_POS_CENTER);
+        definir_icone();
+        gtk_container_add(GTK_CONTAINER(janela_), GTK_WIDGET(web_));
+        g_signal_connect(janela_, "destroy", G_CALLBACK(&AplicativoGtk::destruida), this);
+    }
+
+    void mostrar() {
+        gtk_widget_show_all(janela_);
+        gtk_widget_grab_focus(GTK_WIDGET(web_));
+    }
+
     struct Clique {
         bool valido = false;
         guint botao = 0;
@@ -315,11 +331,11 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         auto* self = static_cast<AplicativoGtk*>(dados);
         unsigned maior = 0, menor = 0, revisao = 0;
         std::sscanf(self->contexto_.versao.c_str(), "%u.%u.%u", &maior, &menor, &revisao);
-        WebKitApplicationInfo* info = webkit_application_info_new();
-        webkit_application_info_set_name(info, self->automacao_->nome_navegador.c_str());
-        webkit_application_info_set_version(info, maior, menor, revisao);
-        webkit_automation_session_set_application_info(sessao, info);
-        webkit_application_info_unref(info);
+        Posse<WebKitApplicationInfo, webkit_application_info_unref> info(
+            webkit_application_info_new());
+        webkit_application_info_set_name(info.get(), self->automacao_->nome_navegador.c_str());
+        webkit_application_info_set_version(info.get(), maior, menor, revisao);
+        webkit_automation_session_set_application_info(sessao, info.get());
         g_signal_connect(sessao, "create-web-view", G_CALLBACK(&AplicativoGtk::vista_da_sessao),
                          self);
     }
@@ -345,15 +361,15 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
 
     void definir_icone() {
         if (contexto_.icone_png.empty()) return;
-        GdkPixbufLoader* leitor = gdk_pixbuf_loader_new_with_type("png", nullptr);
+        Posse<GdkPixbufLoader> leitor(gdk_pixbuf_loader_new_with_type("png", nullptr));
         if (!leitor) return;
         bool ok = gdk_pixbuf_loader_write(
-                      leitor, reinterpret_cast<const guchar*>(contexto_.icone_png.data()),
+                      leitor.get(), reinterpret_cast<const guchar*>(contexto_.icone_png.data()),
                       contexto_.icone_png.size(), nullptr) &&
-                  gdk_pixbuf_loader_close(leitor, nullptr);
-        GdkPixbuf* icone = ok ? gdk_pixbuf_loader_get_pixbuf(leitor) : nullptr;
+                  gdk_pixbuf_loader_close(leitor.get(), nullptr);
+        // The loader keeps the picture; the window takes its own reference.
+        GdkPixbuf* icone = ok ? gdk_pixbuf_loader_get_pixbuf(leitor.get()) : nullptr;
         if (icone) gtk_window_set_icon(GTK_WINDOW(janela_), icone);
-        g_object_unref(leitor);
     }
 
     void executar_script(const std::string& script) {
@@ -375,26 +391,25 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         const char* caminho = webkit_uri_scheme_request_get_path(pedido);
         auto r = self->contexto_.servir(caminho ? caminho : "");
         if (!r) {
-            GError* erro = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, r.error().c_str());
-            webkit_uri_scheme_request_finish_error(pedido, erro);
-            g_error_free(erro);
+            Posse<GError, g_error_free> erro(
+                g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, r.error().c_str()));
+            webkit_uri_scheme_request_finish_error(pedido, erro.get());
             return;
         }
         gsize tamanho = r->corpo.size();
-        GBytes* bytes = g_bytes_new(r->corpo.data(), tamanho);
-        GInputStream* fluxo = g_memory_input_stream_new_from_bytes(bytes);
-        WebKitURISchemeResponse* resposta = webkit_uri_scheme_response_new(fluxo, tamanho);
-        webkit_uri_scheme_response_set_status(resposta, 200, "OK");
-        webkit_uri_scheme_response_set_content_type(resposta, r->tipo.c_str());
+        Posse<GBytes, g_bytes_unref> bytes(g_bytes_new(r->corpo.data(), tamanho));
+        Posse<GInputStream> fluxo(g_memory_input_stream_new_from_bytes(bytes.get()));
+        Posse<WebKitURISchemeResponse> resposta(
+            webkit_uri_scheme_response_new(fluxo.get(), tamanho));
+        webkit_uri_scheme_response_set_status(resposta.get(), 200, "OK");
+        webkit_uri_scheme_response_set_content_type(resposta.get(), r->tipo.c_str());
+        // The response takes these headers over.
         SoupMessageHeaders* cabecalhos = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
         if (!r->politica.empty()) {
             soup_message_headers_append(cabecalhos, CABECALHO_POLITICA, r->politica.c_str());
         }
-        webkit_uri_scheme_response_set_http_headers(resposta, cabecalhos);
-        webkit_uri_scheme_request_finish_with_response(pedido, resposta);
-        g_object_unref(resposta);
-        g_object_unref(fluxo);
-        g_bytes_unref(bytes);
+        webkit_uri_scheme_response_set_http_headers(resposta.get(), cabecalhos);
+        webkit_uri_scheme_request_finish_with_response(pedido, resposta.get());
     }
 
     static void ao_receber(WebKitUserContentManager*, WebKitJavascriptResult* resultado,
@@ -402,10 +417,9 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         auto* self = static_cast<AplicativoGtk*>(dados);
         JSCValue* valor = webkit_javascript_result_get_js_value(resultado);
         if (!self->web_ || !jsc_value_is_string(valor)) return;
-        gchar* texto = jsc_value_to_string(valor);
+        Posse<gchar, g_free> texto(jsc_value_to_string(valor));
         const gchar* uri = webkit_web_view_get_uri(self->web_);
-        self->canal_->receber(uri ? uri : "", texto ? texto : "");
-        g_free(texto);
+        self->canal_->receber(uri ? uri : "", texto ? texto.get() : "");
     }
 
     static gboolean decidir(WebKitWebView*, WebKitPolicyDecision* decisao,
@@ -447,7 +461,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         if (e->button != GDK_BUTTON_PRIMARY) return FALSE;
         auto borda = self->borda_do_evento(e->x, e->y);
         if (!borda) return FALSE;
-        gtk_window_begin_resize_drag(GTK_WINDOW(self->janela_), borda_gdk(*borda),
+        gtk_window_begin_resize_drag(GTK_WINDOW(self->janela_), na_gdk(*borda).borda_gdk,
                                      static_cast<gint>(e->button), static_cast<gint>(e->x_root),
                                      static_cast<gint>(e->y_root), e->time);
         return TRUE;
@@ -458,10 +472,9 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         auto borda = self->borda_do_evento(e->x, e->y);
         GdkWindow* w = gtk_widget_get_window(widget);
         if (borda) {
-            GdkCursor* c =
-                gdk_cursor_new_from_name(gdk_window_get_display(w), cursor_borda(*borda));
-            gdk_window_set_cursor(w, c);
-            if (c) g_object_unref(c);
+            Posse<GdkCursor> c(
+                gdk_cursor_new_from_name(gdk_window_get_display(w), na_gdk(*borda).cursor));
+            gdk_window_set_cursor(w, c.get());
             self->na_borda_ = true;
         } else if (self->na_borda_) {
             // Back inside: the page sets its own cursor again on its next change.

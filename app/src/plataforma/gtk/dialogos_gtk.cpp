@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "plataforma/gtk/posse.hpp"
+
 namespace app::plataforma {
 namespace {
 
@@ -56,13 +58,11 @@ void mostrar_dialogo(GtkWindow* janela, TipoDialogo tipo, const OpcoesDialogo& o
     if (opcoes.caminho_padrao && !opcoes.caminho_padrao->empty()) {
         const std::string& padrao = *opcoes.caminho_padrao;
         if (tipo == TipoDialogo::salvar) {
-            gchar* pasta = g_path_get_dirname(padrao.c_str());
-            gchar* nome = g_path_get_basename(padrao.c_str());
+            Posse<gchar, g_free> pasta(g_path_get_dirname(padrao.c_str()));
+            Posse<gchar, g_free> nome(g_path_get_basename(padrao.c_str()));
             if (g_path_is_absolute(padrao.c_str()))
-                gtk_file_chooser_set_current_folder(seletor, pasta);
-            gtk_file_chooser_set_current_name(seletor, nome);
-            g_free(pasta);
-            g_free(nome);
+                gtk_file_chooser_set_current_folder(seletor, pasta.get());
+            gtk_file_chooser_set_current_name(seletor, nome.get());
         } else if (g_file_test(padrao.c_str(), G_FILE_TEST_IS_DIR)) {
             gtk_file_chooser_set_current_folder(seletor, padrao.c_str());
         }

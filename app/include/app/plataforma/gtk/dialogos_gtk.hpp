@@ -7,8 +7,6 @@
 
 namespace app::plataforma {
 
-enum class TipoDialogo { abrir, salvar };
-
 // Shows the dialog modal to `janela`; `resposta` runs once, on the main thread,
 // with the chosen local paths (none when cancelled).
 void mostrar_dialogo(GtkWindow* janela, TipoDialogo tipo, const OpcoesDialogo& opcoes,
