@@ -1,6 +1,8 @@
 // The bridge between the page and the back end, without a window: what it
 // refuses, what it hands on, and how replies and events come back.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -422,6 +424,19 @@ TEST(CanalScripts, RepliesAndEventsCrossAsStringsWhateverTheyHold) {
     EXPECT_FALSE(r->aceito);
     EXPECT_EQ(r->json, hostil);
     EXPECT_NE(script_canal("f00d").find("'f00d'"), std::string::npos);
+}
+
+// The browser tests run the file itself behind their stand-in bridge, so the
+// program must place exactly its bytes in the page, with only the key put in.
+TEST(CanalScripts, TheBridgeIsTheFileWithTheKeyInPlaceOfItsMarker) {
+    std::ifstream in(APP_SCRIPT_CANAL, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string fonte((std::istreambuf_iterator<char>(in)), {});
+    auto marcador = fonte.find("'@CHAVE@'");
+    ASSERT_NE(marcador, std::string::npos);
+    EXPECT_EQ(fonte.find("@CHAVE@", marcador + 2), std::string::npos);
+    fonte.replace(marcador + 1, 7, "f00d");
+    EXPECT_EQ(script_canal("f00d"), fonte);
 }
 
 TEST(CanalOrigem, OnlyAddressesUnderTheOrigin) {

@@ -1,10 +1,10 @@
 // The fake back end behind the window's real bridge script.
 //
-// The page gets the very bridge the program injects (its source is read from
-// app/src/plataforma/script_canal.cpp), over a stand-in for the WebKit message
-// channel; what the bridge posts is answered here, in the test's process, from
-// the test's table. So window.__TAVREL__ has exactly the real shape
-// (invoke, listen, operacao) and behaviour, and the test sees every call.
+// The page gets the very bridge the program injects (the file the build
+// embeds, app/src/plataforma/script_canal.js), over a stand-in for the WebKit
+// message channel; what the bridge posts is answered here, in the test's
+// process, from the test's table. So window.__TAVREL__ has exactly the real
+// shape (invoke, listen, operacao) and behaviour, and the test sees every call.
 import { readFileSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { join } from 'node:path';
@@ -12,12 +12,7 @@ import { RAIZ } from './paginas.mjs';
 
 let fonte_ponte;
 function script_ponte(chave) {
-  if (!fonte_ponte) {
-    const cpp = readFileSync(join(RAIZ, 'app', 'src', 'plataforma', 'script_canal.cpp'), 'utf8');
-    const m = /R"JS\(([\s\S]*?)\)JS"/.exec(cpp);
-    if (!m) throw new Error('the bridge script is not found in app/src/plataforma/script_canal.cpp');
-    fonte_ponte = m[1];
-  }
+  fonte_ponte ??= readFileSync(join(RAIZ, 'app', 'src', 'plataforma', 'script_canal.js'), 'utf8');
   return fonte_ponte.replace('@CHAVE@', chave);
 }
 
