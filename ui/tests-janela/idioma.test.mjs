@@ -1,5 +1,6 @@
-// Languages in the real window: switching to Arabic turns the page right to
-// left with the window buttons on the left, and back; the back end follows.
+// Languages in the real window: the desktop's language starts the screens;
+// switching to Arabic turns the page right to left with the window buttons on
+// the left, and back; the back end follows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -17,6 +18,25 @@ async function escolher(s, codigo) {
   await s.clicar(`.tb-lang select option[value="${codigo}"]`);
   await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
     5000, `page in ${codigo}`);
+}
+
+// This machine's C library has no such locales (only C and C.UTF-8), so the
+// web view alone would give the page English.
+for (const [lingua, codigo, direcao, lado, menu] of [
+  ['pt_BR.UTF-8', 'pt-BR', 'ltr', 'direita', 'Recuperar uma conta'],
+  ['ar_EG.UTF-8', 'ar', 'rtl', 'esquerda', 'استرداد حساب'],
+]) {
+  test(`LANG=${lingua} starts the screens in ${codigo}`, TEMPO_TESTE, async () => {
+    const driver = await janela.driver({ lingua });
+    const s = await driver.sessao();
+    await s.esperar('.stage .screen');
+    assert.equal(await s.script('return document.documentElement.lang'), codigo);
+    assert.equal(await s.script('return document.documentElement.dir'), direcao);
+    assert.equal(await lado_dos_botoes(s), lado);
+    await s.esperar_texto('.nav .nav-b:nth-child(1)', menu);
+    assert.deepEqual(await s.ler_falhas(), []);
+    assert.equal(await s.fechar(), 0);
+  });
 }
 
 test('Arabic turns the window right to left, buttons on the left, and back', TEMPO_TESTE, async () => {

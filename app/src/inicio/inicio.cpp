@@ -35,7 +35,8 @@ constexpr std::string_view CONTEXTO_FALHOU =
 
 int iniciar(std::optional<plataforma::Automacao> automacao) {
     if (!contas::iniciar_sodium()) parar(std::string(SEM_SODIUM));
-    contas::definir_idioma_atual(texto_idioma_inicial(contas::ler_ambiente));
+    contas::CodigoIdioma idioma =
+        contas::definir_idioma_atual(texto_idioma_inicial(contas::ler_ambiente));
 
     std::optional<tl::expected<plataforma::Contexto, std::string>> contexto;
     auto thread = executar_com_pilha(PILHA_CONTEXTO, [&contexto] { contexto = thread_contexto(); });
@@ -44,6 +45,10 @@ int iniciar(std::optional<plataforma::Automacao> automacao) {
         parar((contexto ? contexto->error() + "\n" : std::string()) + std::string(CONTEXTO_FALHOU));
     }
 
+    // The page starts in its browser language and hands it to the back end; the
+    // web view would take it from the C library, which may lack the desktop's
+    // locale, so it gets the back end's start language instead.
+    (*contexto)->idioma = std::string(idioma);
     auto aplicativo = plataforma::criar_aplicativo(std::move(**contexto), std::move(automacao));
     if (!aplicativo) parar(std::string(SEM_JANELA) + ": " + aplicativo.error());
     (*aplicativo)->definir_gancho_inicio(ajustar_janela);

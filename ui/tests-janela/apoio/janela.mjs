@@ -24,7 +24,9 @@
 //   dialogos   the answers of the native dialogs, in order (null, a path or a
 //              list of paths); omitted, the dialogs would show
 //   idioma     TAVREL_ACCOUNT_RECOVERY_IDIOMA; omitted, unset
-//   lingua     LANG, which gives the page its browser language (default C.UTF-8: English)
+//   lingua     LANG (default en_US.UTF-8): with idioma unset, the language the
+//              back end and the screens start in, whether or not this
+//              machine's C library has that locale
 // driver.sessao() starts the program in a new WebDriver session and resolves
 // to a Sessao (below) once the first screen has content.
 //
@@ -39,7 +41,7 @@ import path from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { Capabilities, WebDriver, By, Key, until } from 'selenium-webdriver';
+import { Capabilities, WebDriver, By, Key } from 'selenium-webdriver';
 import http from 'selenium-webdriver/http/index.js';
 
 const AQUI = path.dirname(fileURLToPath(import.meta.url));
@@ -142,11 +144,10 @@ export async function iniciar_tela() {
 
 // The environment the program runs in: only what a virtual screen without a
 // GPU needs, an own HOME and the test's choices.
-function ambiente({ tela, casa, registro, dialogos, idioma, lingua = 'C.UTF-8' }) {
+function ambiente({ tela, casa, registro, dialogos, idioma, lingua = 'en_US.UTF-8' }) {
   const env = {};
   for (const k of ['PATH', 'TZ']) if (process.env[k]) env[k] = process.env[k];
   Object.assign(env, {
-    // The web view's language, and so the screens' first one.
     LANG: lingua,
     DISPLAY: tela.display,
     HOME: casa,
@@ -263,13 +264,26 @@ export class Sessao {
   }
 
   async esperar(css, ms = ESPERA_PADRAO_MS) {
-    return this.wd.wait(until.elementLocated(By.css(css)), ms, `waiting for ${css}`);
+    return this.wd.wait(async () => (await this.procurar(css))[0] ?? null, ms,
+      `waiting for ${css}`);
+  }
+
+  // The elements that match now. WebKitWebDriver refuses a search during
+  // which a match leaves the page (while the page renders again, a first
+  // screen in Arabic for one); that reads as none found yet.
+  async procurar(css) {
+    try {
+      return await this.wd.findElements(By.css(css));
+    } catch (e) {
+      if (e.name === 'StaleElementReferenceError') return [];
+      throw e;
+    }
   }
 
   // Waits for an element whose text contains `texto` (among those that match css).
   async esperar_texto(css, texto, ms = ESPERA_PADRAO_MS) {
     return this.wd.wait(async () => {
-      for (const el of await this.wd.findElements(By.css(css))) {
+      for (const el of await this.procurar(css)) {
         try {
           // The element's own text: the driver's visible text leaves out
           // text cut by an ellipsis.

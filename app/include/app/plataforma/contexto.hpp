@@ -45,6 +45,9 @@ struct Contexto {
     std::string_view icone_png;  // empty: no window icon
     Permissoes permissoes;
     bool ferramentas_desenvolvedor = false;
+    // The web view's language, which the page reads as its browser language;
+    // empty: the toolkit's, from the C library's locale.
+    std::string idioma;
 };
 
 }  // namespace app::plataforma

@@ -210,7 +210,8 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
 
   private:
     // The web context: where the pages keep their data, the program's scheme
-    // served from memory, and whether a WebDriver session may drive it.
+    // served from memory, the pages' language, and whether a WebDriver session
+    // may drive it.
     Posse<WebKitWebContext> criar_contexto_web() {
         std::string dados = std::string(g_get_user_data_dir()) + "/" + contexto_.identificador;
         std::string cache = std::string(g_get_user_cache_dir()) + "/" + contexto_.identificador;
@@ -230,6 +231,10 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
             webkit_web_context_get_security_manager(contexto_web.get());
         webkit_security_manager_register_uri_scheme_as_secure(seguranca, esquema.c_str());
         webkit_security_manager_register_uri_scheme_as_cors_enabled(seguranca, esquema.c_str());
+        if (!contexto_.idioma.empty()) {
+            const gchar* idiomas[] = {contexto_.idioma.c_str(), nullptr};
+            webkit_web_context_set_preferred_languages(contexto_web.get(), idiomas);
+        }
         return contexto_web;
     }
 
