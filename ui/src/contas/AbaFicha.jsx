@@ -1,7 +1,7 @@
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
 import { Icone } from '../comum/Icone.jsx';
 import { Marcador } from '../comum/Marcador.jsx';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Campo } from './Campo.jsx';
 
 // The sheet tab: the fields to fill in, the findings that go into the
@@ -58,16 +58,15 @@ export function AbaFicha({
           <b>{traduzir('det-segredos-b')}</b> {traduzir('det-segredos')}
         </Marcador>
         <div className="acoes">
-          <button
-            ref={focoFicha}
-            type="button"
+          <BotaoComando
             className="btn btn-outline"
-            disabled={fichando}
+            foco={focoFicha}
+            pendente={fichando}
+            i="file-text"
             onClick={onGravarFicha}
           >
-            <IconeOcupado i="file-text" ocupado={fichando} />
             {traduzir('det-gravar-ficha')}
-          </button>
+          </BotaoComando>
         </div>
       </div>
     </>

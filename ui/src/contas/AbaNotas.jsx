@@ -1,6 +1,6 @@
 import { traduzir } from '../idioma/idioma.js';
 import { Icone } from '../comum/Icone.jsx';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Rotulada } from '../comum/Rotulada.jsx';
 
 // The notes tab: free notes, the account's name, and its removal.
@@ -32,16 +32,15 @@ export function AbaNotas({ copia, onNotas, onApelido, perguntando, onPerguntar, 
             <button type="button" className="btn btn-ghost" onClick={() => onPerguntar(false)}>
               {traduzir('cancelar')}
             </button>
-            <button
-              ref={focoRemover}
-              type="button"
+            <BotaoComando
               className="btn btn-outline"
-              disabled={removendo}
+              foco={focoRemover}
+              pendente={removendo}
+              i="trash"
               onClick={onRemover}
             >
-              <IconeOcupado i="trash" ocupado={removendo} />
               {traduzir('det-tirar')}
-            </button>
+            </BotaoComando>
           </>
         ) : (
           <button type="button" className="btn btn-ghost" onClick={() => onPerguntar(true)}>

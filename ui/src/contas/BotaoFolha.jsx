@@ -1,6 +1,6 @@
 import { escolher_pasta, folha_gravar, texto_recusa } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Mensagem, sucesso } from '../comum/Mensagem.jsx';
 import { useComando } from '../comum/useComando.js';
 
@@ -25,17 +25,17 @@ export function BotaoFolha({ vazio }) {
 
   return (
     <>
-      <button
-        ref={foco}
-        type="button"
+      <BotaoComando
         className="btn btn-outline"
+        foco={foco}
+        pendente={pendente}
+        desativado={vazio}
+        i="printer"
         title={traduzir('folha-dica')}
-        disabled={vazio || pendente}
         onClick={gravar}
       >
-        <IconeOcupado i="printer" ocupado={pendente} />
         {traduzir('folha-titulo')}
-      </button>
+      </BotaoComando>
       <Mensagem mensagem={mensagem} forma="linha" onFalha={mostrar} />
     </>
   );

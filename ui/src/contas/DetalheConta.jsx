@@ -10,7 +10,7 @@ import {
 import { traduzir } from '../idioma/idioma.js';
 import { useTituloComFoco } from '../comum/foco.js';
 import { Icone } from '../comum/Icone.jsx';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Mensagem, falha, sucesso } from '../comum/Mensagem.jsx';
 import { useComando } from '../comum/useComando.js';
 import { AbaCheckup } from './AbaCheckup.jsx';
@@ -212,16 +212,16 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
         )}
         <div className="foot-note">{traduzir(sujo ? 'det-nao-salvo' : 'det-salvo')}</div>
         <div className="end">
-          <button
-            ref={focoSalvar}
-            type="button"
+          <BotaoComando
             className="btn btn-primary"
-            disabled={!sujo || salvando}
+            foco={focoSalvar}
+            pendente={salvando}
+            desativado={!sujo}
+            i="save"
             onClick={salvar}
           >
-            <IconeOcupado i="save" ocupado={salvando} />
             {traduzir('det-salvar')}
-          </button>
+          </BotaoComando>
         </div>
       </footer>
     </div>

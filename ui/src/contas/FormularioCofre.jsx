@@ -9,7 +9,7 @@ import {
 import { traduzir } from '../idioma/idioma.js';
 import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { Icone } from '../comum/Icone.jsx';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Marcador } from '../comum/Marcador.jsx';
 import { Mensagem, falha } from '../comum/Mensagem.jsx';
 import { useComando } from '../comum/useComando.js';
@@ -86,16 +86,16 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
             {traduzir('cofre-rodape')}
           </div>
           <div className="end">
-            <button
-              ref={foco}
-              type="button"
+            <BotaoComando
               className="btn btn-primary btn-lg"
-              disabled={!pronto || pendente}
+              foco={foco}
+              pendente={pendente}
+              desativado={!pronto}
+              i={criar ? 'lock' : 'lock-open'}
               onClick={enviar}
             >
-              <IconeOcupado i={criar ? 'lock' : 'lock-open'} ocupado={pendente} />
               {traduzir(criar ? 'cofre-criar' : 'abrir')}
-            </button>
+            </BotaoComando>
           </div>
         </>
       }

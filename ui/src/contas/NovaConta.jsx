@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { conta_adicionar } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { Esqueleto } from '../comum/Esqueleto.jsx';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Mensagem } from '../comum/Mensagem.jsx';
 import { Rotulada } from '../comum/Rotulada.jsx';
 import { useComando } from '../comum/useComando.js';
@@ -59,16 +59,16 @@ export function NovaConta({ dados, de, onCancelar, onCriada }) {
             {traduzir('cancelar')}
           </button>
           <div className="end">
-            <button
-              ref={foco}
-              type="button"
+            <BotaoComando
               className="btn btn-primary"
-              disabled={vazio(identificador) || pendente}
+              foco={foco}
+              pendente={pendente}
+              desativado={vazio(identificador)}
+              i="save"
               onClick={salvar}
             >
-              <IconeOcupado i="save" ocupado={pendente} />
               {traduzir('nova-guardar')}
-            </button>
+            </BotaoComando>
           </div>
         </>
       }

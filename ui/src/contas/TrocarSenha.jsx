@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { cofre_trocar_senha } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
-import { IconeOcupado } from '../comum/IconeOcupado.jsx';
+import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Mensagem, falha, sucesso } from '../comum/Mensagem.jsx';
 import { useComando } from '../comum/useComando.js';
 
@@ -65,16 +65,15 @@ export function TrocarSenha() {
         >
           {traduzir('tb-fechar')}
         </button>
-        <button
-          ref={foco}
-          type="button"
+        <BotaoComando
           className="btn btn-primary"
-          disabled={atual === '' || nova === '' || repetir === '' || pendente}
+          foco={foco}
+          pendente={pendente}
+          desativado={atual === '' || nova === '' || repetir === ''}
           onClick={trocar}
         >
-          <IconeOcupado ocupado={pendente} />
           {traduzir('senha-trocar')}
-        </button>
+        </BotaoComando>
       </div>
     </div>
   );
