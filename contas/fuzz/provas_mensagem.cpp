@@ -14,6 +14,7 @@
 #include "contas/provas/mensagem.hpp"
 #include "contas/provas/termos.hpp"
 #include "contas/provas/texto.hpp"
+#include "contas/provas/varredura.hpp"
 
 namespace {
 

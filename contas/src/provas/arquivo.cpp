@@ -4,7 +4,9 @@
 
 #include "contas/comum/utf8.hpp"
 #include "contas/idioma/idioma.hpp"
+#include "contas/provas/achar.hpp"
 #include "contas/provas/cabecalho.hpp"
+#include "contas/provas/texto.hpp"
 
 namespace contas {
 

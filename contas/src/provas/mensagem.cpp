@@ -4,9 +4,11 @@
 
 #include "contas/catalogo/provedores.hpp"
 #include "contas/comum/utf8.hpp"
+#include "contas/provas/achar.hpp"
 #include "contas/provas/cabecalho.hpp"
 #include "contas/provas/data.hpp"
 #include "contas/provas/texto.hpp"
+#include "contas/provas/varredura.hpp"
 
 namespace contas {
 

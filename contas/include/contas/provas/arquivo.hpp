@@ -12,7 +12,7 @@
 #include "contas/provas/achado.hpp"
 #include "contas/provas/leitura.hpp"
 #include "contas/provas/mensagem.hpp"
-#include "contas/provas/texto.hpp"
+#include "contas/provas/varredura.hpp"
 
 namespace contas {
 
