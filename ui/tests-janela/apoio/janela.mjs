@@ -404,21 +404,36 @@ export function usar_janela() {
 }
 
 // Runs the real commands without a window (tools/ponte_teste) with this HOME:
-// one call per item, { comando, args }; resolves to the replies in order
-// ({ ok } or { erro }).
+// one call per item, { comando, args }, each sent once the one before has
+// its reply (a vault being created is there for the next call); resolves to
+// the replies in order ({ ok } or { erro }).
 export async function ponte(casa, chamadas) {
   const p = spawn(PONTE_TESTE, [], {
     env: { PATH: process.env.PATH, HOME: casa },
     stdio: ['pipe', 'pipe', 'inherit'],
   });
-  let saida = '';
-  p.stdout.on('data', (d) => { saida += d; });
-  chamadas.forEach((c, i) => p.stdin.write(`${JSON.stringify({ id: i + 1, ...c })}\n`));
+  const respostas = new Map();
+  let resto = '', esperando = null;
+  p.stdout.on('data', (d) => {
+    const linhas = (resto + d).split('\n');
+    resto = linhas.pop();
+    for (const l of linhas.filter(Boolean)) {
+      const r = JSON.parse(l);
+      if (r.id !== undefined) respostas.set(r.id, r);
+    }
+    esperando?.();
+  });
+  const fim = new Promise((resolve) => p.once('close', resolve));
+  p.once('close', () => esperando?.());
+  for (const [i, c] of chamadas.entries()) {
+    p.stdin.write(`${JSON.stringify({ id: i + 1, ...c })}\n`);
+    while (!respostas.has(i + 1) && p.exitCode === null) {
+      await new Promise((resolve) => { esperando = resolve; });
+    }
+  }
   p.stdin.end();
-  await new Promise((resolve) => p.once('close', resolve));
-  const respostas = saida.split('\n').filter(Boolean).map((l) => JSON.parse(l))
-    .filter((r) => r.id !== undefined);
-  return chamadas.map((_, i) => respostas.find((r) => r.id === i + 1));
+  await fim;
+  return chamadas.map((_, i) => respostas.get(i + 1));
 }
 
 // A text as the page shows it, without the marks that isolate inserted values.
