@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 
-import { usar_janela } from './apoio/janela.mjs';
+import { criar_cofre, usar_janela } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 const EMAILS = fileURLToPath(new URL('./dados/emails', import.meta.url));
@@ -65,11 +65,7 @@ test('screenshots of every screen',
 
     // A vault with one account, and a search's findings.
     await ir_para(s, 2);
-    await s.digitar('#senha', SENHA);
-    await s.digitar('#repetir', SENHA);
-    await s.clicar('.card .consent');
-    await s.clicar('.foot .btn-primary');
-    await s.esperar('.contas-grid');
+    await criar_cofre(s, SENHA);
     await s.clicar('.cl-pe .btn-primary');
     await s.digitar('#id', 'maria.teste@gmail.com');
     await s.clicar('.det .foot .end .btn-primary');

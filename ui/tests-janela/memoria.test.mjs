@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TEMPO_TESTE, usar_janela } from './apoio/janela.mjs';
+import { TEMPO_TESTE, criar_cofre, usar_janela } from './apoio/janela.mjs';
 import { achar_segredos } from '../tests/apoio/memoria.mjs';
 
 const janela = usar_janela();
@@ -22,11 +22,7 @@ test('the lock leaves nothing of the vault in the page', TEMPO_TESTE, async () =
   const achados = () => s.script(achar_segredos, SEGREDOS);
 
   await s.clicar('.nav .nav-b:nth-child(2)');
-  await s.digitar('#senha', SENHA);
-  await s.digitar('#repetir', SENHA);
-  await s.clicar('.card .consent');
-  await s.clicar('.foot .btn-primary');
-  await s.esperar('.contas-grid');
+  await criar_cofre(s, SENHA);
   await s.clicar('.cl-pe .btn-primary');
   await s.digitar('#id', IDENTIFICADOR);
   await s.digitar('#ap', APELIDO);

@@ -403,6 +403,15 @@ export function usar_janela() {
   };
 }
 
+// From the vault form in create mode to the open, empty vault.
+export async function criar_cofre(s, senha) {
+  await s.digitar('#senha', senha);
+  await s.digitar('#repetir', senha);
+  await s.clicar('.card .consent');
+  await s.clicar('.foot .btn-primary');
+  await s.esperar('.contas-grid');
+}
+
 // Runs the real commands without a window (tools/ponte_teste) with this HOME:
 // one call per item, { comando, args }, each sent once the one before has
 // its reply (a vault being created is there for the next call); resolves to
