@@ -30,7 +30,7 @@ run: build
 bench: build
 	build/tools/bench/bench_provas
 	build/tools/bench_janela/bench_janela build/app/tavrel-account-recovery \
-	  build/tools/bench_janela/janela_nua
+	  build/tools/bench_janela/janela_nua build/app/ui-dist
 
 clean:
 	rm -rf build build-san

@@ -1,6 +1,10 @@
 // Bench only, never shipped: the bare WebKitGTK window the program's start-up
 // is measured against. One undecorated window of the program's size, centred,
-// holding a web view that paints a blank page; it ends when killed or closed.
+// holding a web view that loads the address it is given (the program's own
+// built page, served over loopback HTTP) or, without one, paints a blank page;
+// it ends when killed or closed.
+//
+// usage: janela_nua [address]
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -14,8 +18,12 @@ int main(int argc, char** argv) {
     GtkWidget* web = webkit_web_view_new();
     gtk_container_add(GTK_CONTAINER(janela), web);
     g_signal_connect(janela, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    webkit_web_view_load_html(WEBKIT_WEB_VIEW(web), "<!doctype html><html><body></body></html>",
-                              "about:blank");
+    if (argc > 1) {
+        webkit_web_view_load_uri(WEBKIT_WEB_VIEW(web), argv[1]);
+    } else {
+        webkit_web_view_load_html(WEBKIT_WEB_VIEW(web), "<!doctype html><html><body></body></html>",
+                                  "about:blank");
+    }
     gtk_widget_show_all(janela);
     gtk_main();
     return 0;
