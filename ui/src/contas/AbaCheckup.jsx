@@ -1,6 +1,7 @@
 import { com_ponto, formatar_data, traduzir } from '../idioma/idioma.js';
 import { Icone } from '../comum/Icone.jsx';
 import { Marcador } from '../comum/Marcador.jsx';
+import { Frase } from '../idioma/Frase.jsx';
 
 // The check-up tab: what the person has done to keep the account safe, and
 // the service's pages to do the rest.
@@ -24,7 +25,10 @@ export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
               marcada={copia.checkup?.[id] === true}
               onMarcar={(v) => onMarcar(id, v)}
             >
-              <b>{com_ponto(itens.get(id).titulo)}</b> {itens.get(id).por_que}
+              <b>
+                <Frase>{com_ponto(itens.get(id).titulo)}</Frase>
+              </b>{' '}
+              <Frase>{itens.get(id).por_que}</Frase>
             </Marcador>
           ))}
         {(links.seguranca || links.dois_fatores || links.heranca) && (

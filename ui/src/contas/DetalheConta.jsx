@@ -205,8 +205,13 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
       </div>
       <footer className="foot">
         {oficial && (
-          <button type="button" className="btn btn-ghost" onClick={() => abrirLink(oficial)}>
-            {traduzir('det-pagina-oficial', { servico })}
+          <button
+            type="button"
+            className="btn btn-ghost"
+            title={traduzir('det-pagina-oficial', { servico })}
+            onClick={() => abrirLink(oficial)}
+          >
+            <span>{traduzir('det-pagina-oficial', { servico })}</span>
             <Icone i="arrow-right" s={16} className="flip" />
           </button>
         )}

@@ -28,11 +28,11 @@ function Linha({ conta, servico, on, onAbrir }) {
       </span>
       <span className="linha-t">
         <b dir="auto">{titulo}</b>
-        <small>
+        <small className="corta-fim">
           <span dir="auto">{sub}</span>
           {identificador ? (
             <>
-              {' · '}
+              <span className="sep">{' · '}</span>
               <span dir="ltr">{identificador}</span>
             </>
           ) : null}

@@ -4,6 +4,7 @@ import { Icone } from '../comum/Icone.jsx';
 import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { RodapeGuia } from './RodapeGuia.jsx';
 import { SITUACOES, links_da_situacao } from './tabelas.js';
+import { Frase } from '../idioma/Frase.jsx';
 
 function Abas({ situacao, onSituacao }) {
   return (
@@ -19,8 +20,12 @@ function Abas({ situacao, onSituacao }) {
             className={on ? 'sit on' : 'sit'}
             onClick={() => onSituacao(s.id)}
           >
-            <b>{traduzir(s.titulo)}</b>
-            <small>{traduzir(s.sub)}</small>
+            <b>
+              <Frase>{traduzir(s.titulo)}</Frase>
+            </b>
+            <small>
+              <Frase>{traduzir(s.sub)}</Frase>
+            </small>
           </button>
         );
       })}

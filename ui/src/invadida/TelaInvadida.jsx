@@ -5,6 +5,7 @@ import { Esqueleto } from '../comum/Esqueleto.jsx';
 import { Icone } from '../comum/Icone.jsx';
 import { Marcador } from '../comum/Marcador.jsx';
 import { copiar_texto } from '../comum/copiar.js';
+import { Frase } from '../idioma/Frase.jsx';
 
 // The steps in the order to take them, and the points of the scam warning.
 const PASSOS = [1, 2, 3, 4, 5, 6, 7];
@@ -103,7 +104,10 @@ export function TelaInvadida({ dados, onGuia }) {
             marcada={marcas[i]}
             onMarcar={(valor) => setMarcas((atuais) => atuais.map((m, j) => (j === i ? valor : m)))}
           >
-            <b>{com_ponto(traduzir(`invadida-${passo}`))}</b> {traduzir(`invadida-${passo}-sub`)}
+            <b>
+              <Frase>{com_ponto(traduzir(`invadida-${passo}`))}</Frase>
+            </b>{' '}
+            <Frase>{traduzir(`invadida-${passo}-sub`)}</Frase>
           </Marcador>
         ))}
       </div>

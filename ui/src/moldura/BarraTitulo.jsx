@@ -38,9 +38,9 @@ export function BarraTitulo({ idioma, onIdioma, escuro, onTema, cofreAberto, onT
         </span>
       </div>
       <div className="tb-sep" />
-      <div className="src-chip on">
+      <div className="src-chip on" title={traduzir('tb-selo')}>
         <Icone i="shield-check" s={13} />
-        {traduzir('tb-selo')}
+        <span>{traduzir('tb-selo')}</span>
       </div>
       <div className="tb-actions" {...ARRASTAR}>
         {cofreAberto && (

@@ -1,6 +1,7 @@
 import { formatar_numero, traduzir } from '../idioma/idioma.js';
 import { ITENS_MENU } from './constantes.js';
 import { Icone } from '../comum/Icone.jsx';
+import { Frase } from '../idioma/Frase.jsx';
 
 function sub_linha(item, cofre) {
   if (item.id !== 'contas' || !cofre) return traduzir(item.sub);
@@ -11,7 +12,9 @@ function sub_linha(item, cofre) {
 export function MenuLateral({ tela, onTela, cofre, versao }) {
   return (
     <aside className="rail">
-      <div className="rail-label">{traduzir('rail-titulo')}</div>
+      <div className="rail-label">
+        <Frase>{traduzir('rail-titulo')}</Frase>
+      </div>
       <nav className="nav">
         {ITENS_MENU.map((item) => {
           const on = item.id === tela;
@@ -26,19 +29,27 @@ export function MenuLateral({ tela, onTela, cofre, versao }) {
               <span className="nav-ic">
                 <Icone i={item.icone} s={17} />
               </span>
-              <b>{traduzir(item.titulo)}</b>
-              <small>{sub_linha(item, cofre)}</small>
+              <b>
+                <Frase>{traduzir(item.titulo)}</Frase>
+              </b>
+              <small>
+                <Frase>{sub_linha(item, cofre)}</Frase>
+              </small>
             </button>
           );
         })}
       </nav>
       <div className="rail-foot">
-        <div className="help">
+        <div className="help" title={traduzir('rail-ajuda')}>
           <span className="help-ic">
             <Icone i="shield-check" s={16} />
           </span>
-          <b>{traduzir('rail-ajuda-titulo')}</b>
-          <span>{traduzir('rail-ajuda')}</span>
+          <b>
+            <Frase>{traduzir('rail-ajuda-titulo')}</Frase>
+          </b>
+          <span>
+            <Frase>{traduzir('rail-ajuda')}</Frase>
+          </span>
         </div>
         <div className="about">
           <b>{traduzir('rail-versao', { versao })}</b>

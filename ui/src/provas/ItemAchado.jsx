@@ -30,7 +30,7 @@ export function ItemAchado({ achado, provedores }) {
           <span dir="auto">{titulo}</span>
         </b>
         <small>{linha_sub(achado, provedores)}</small>
-        <small className="mono">
+        <small className="mono corta-fim">
           <span dir="ltr">{achado.caminho}</span>
         </small>
       </div>

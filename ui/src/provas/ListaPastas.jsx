@@ -12,7 +12,7 @@ export function ListaPastas({ pastas, onTirar }) {
             <Icone i="folder-open" s={18} />
           </span>
           <div className="linha-t">
-            <small className="mono">
+            <small className="mono corta-fim">
               <span dir="ltr">{pasta}</span>
             </small>
           </div>
