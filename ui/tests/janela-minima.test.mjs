@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { usar_navegador } from './apoio/navegador.mjs';
-import { ir_para } from './telas_comum.mjs';
+import { fotos, ir_para } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 
@@ -16,6 +16,8 @@ const TAMANHOS = [
   { width: 1024, height: 728 },
 ];
 const SENHA_EXEMPLO = 'lima verde calma';
+// Languages whose screens at the smallest window are kept as screenshots.
+const FOTOS = ['fr', 'de', 'ja', 'ar'];
 
 // Everything that is wrong with the page as it stands, as texts.
 function problemas() {
@@ -153,6 +155,16 @@ for (const idioma of IDIOMAS) {
     await page.locator('.contas-grid').waitFor();
     achados.push(...(await percorrer(page, true)));
 
+    if (FOTOS.includes(idioma)) {
+      await page.setViewportSize(TAMANHOS[0]);
+      await fotos(nav, page, `minima-senha-${idioma}`);
+      await page.locator('.det-cab .seg.tabs button').nth(0).click();
+      await fotos(nav, page, `minima-conta-${idioma}`);
+      await ir_para(page, 'guia');
+      await page.locator('.servicos .serv').first().click();
+      await page.locator('.sits .sit').nth(2).click();
+      await fotos(nav, page, `minima-servico-${idioma}`);
+    }
     assert.deepEqual(achados, [], achados.join('\n'));
     assert.deepEqual(falhas, []);
   });

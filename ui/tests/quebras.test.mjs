@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { inicios_de_linha, quebras_dentro_de_palavra } from './apoio/linhas.mjs';
 import { usar_navegador } from './apoio/navegador.mjs';
-import { SOBRE, conta, respostas, vista } from './contas-apoio.mjs';
+import { conta, respostas, vista } from './contas-apoio.mjs';
+import { SOBRE_COM_COFRE } from './dados/sobre.mjs';
 
 const nav = usar_navegador();
 
@@ -73,7 +74,7 @@ for (const idioma of ['en', 'ar']) {
       tamanho: { width: 1024, height: 560 },
       ponte: {
         respostas: respostas({
-          sobre: { ...SOBRE, documentos: PASTA },
+          sobre: { ...SOBRE_COM_COFRE, documentos: PASTA },
           cofre_abrir: vista([conta({ ficha: { identificador: LONGO } })]),
         }),
       },

@@ -1,0 +1,64 @@
+// The real window at its smallest size, with a vault open: the page stays
+// inside it, the close button is inside and closes the program, the side menu
+// shows all it holds; in Japanese the menu's lines break between phrases.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { TEMPO_TESTE, usar_janela } from './apoio/janela.mjs';
+import { inicios_de_linha, quebras_dentro_de_palavra } from '../tests/apoio/linhas.mjs';
+
+const janela = usar_janela();
+const SENHA = 'uma frase que só eu sei';
+
+async function escolher(s, codigo) {
+  await s.clicar(`.tb-lang select option[value="${codigo}"]`);
+  await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
+    5000, `page in ${codigo}`);
+}
+
+// What does not fit: the page, the title bar's controls, the side menu.
+const MEDIDAS = `
+  const erros = [];
+  const w = innerWidth, h = innerHeight, raiz = document.documentElement;
+  if (raiz.scrollWidth > w || raiz.scrollHeight > h) erros.push('page ' + raiz.scrollWidth + 'x' + raiz.scrollHeight);
+  for (const e of document.querySelectorAll('.titlebar button, .titlebar .tb-lang')) {
+    const r = e.getBoundingClientRect();
+    if (r.left < -0.5 || r.right > w + 0.5) erros.push((e.getAttribute('aria-label') || e.title) + ' at ' + r.left + '-' + r.right);
+  }
+  const menu = document.querySelector('.rail');
+  if (menu.scrollHeight > menu.clientHeight + 1) erros.push('side menu ' + menu.scrollHeight + ' in ' + menu.clientHeight);
+  const fechar = document.querySelector('.winctl .close').getBoundingClientRect();
+  const alvo = document.elementFromPoint(fechar.left + fechar.width / 2, fechar.top + fechar.height / 2);
+  if (!alvo || !alvo.closest('.winctl .close')) erros.push('the close button is not where a click lands');
+  return { janela: [w, h], erros };`;
+
+for (const idioma of ['fr', 'ja']) {
+  test(`${idioma}: at the smallest window with a vault open, the close button is inside and closes`, TEMPO_TESTE, async () => {
+    const driver = await janela.driver();
+    const s = await driver.sessao();
+    await s.esperar('.stage .screen');
+    await escolher(s, idioma);
+    await s.wd.manage().window().setRect({ width: 1024, height: 560 });
+    await s.wd.wait(async () => (await s.script('return innerWidth + "x" + innerHeight')) === '1024x560',
+      5000, 'the window at 1024 x 560');
+
+    await s.clicar('.nav .nav-b:nth-child(2)');
+    await s.digitar('#senha', SENHA);
+    await s.digitar('#repetir', SENHA);
+    await s.clicar('.card .consent');
+    await s.clicar('.foot .btn-primary');
+    await s.esperar('.contas-grid', 30000);
+    await s.esperar('.tb-actions .tb-btn[title]');
+
+    assert.deepEqual(await s.script(MEDIDAS), { janela: [1024, 560], erros: [] });
+    if (idioma === 'ja') {
+      const lidos = await s.script(`return (${inicios_de_linha})(arguments[0])`,
+        '.rail-label, .nav-b b, .nav-b small, .help b, .help > span:not(.help-ic)');
+      assert.ok(lidos.some((l) => l.inicios.length > 0), 'some lines of the menu wrap');
+      assert.deepEqual(quebras_dentro_de_palavra(lidos), []);
+      await s.foto('menu-ja-1024x560');
+    }
+    assert.deepEqual(await s.ler_falhas(), []);
+    assert.equal(await s.clicar_e_sair('.winctl .close'), 0);
+  });
+}
