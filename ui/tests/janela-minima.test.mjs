@@ -83,6 +83,9 @@ function problemas() {
       erros.push(`"${nome(e)}" under the side menu`);
     }
     if (r.left < -0.5 || r.right > largura + 0.5) erros.push(`"${nome(e)}" at ${Math.round(r.left)}-${Math.round(r.right)}`);
+    if (e.tagName === 'BUTTON' && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) {
+      erros.push(`"${nome(e)}" squeezed`);
+    }
   }
   return erros;
 }

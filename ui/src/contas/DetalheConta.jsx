@@ -207,7 +207,7 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
         {oficial && (
           <button
             type="button"
-            className="btn btn-ghost"
+            className="btn btn-ghost cede"
             title={traduzir('det-pagina-oficial', { servico })}
             onClick={() => abrirLink(oficial)}
           >
