@@ -56,7 +56,8 @@ for (const idioma of ['fr', 'ja']) {
         '.rail-label, .nav-b b, .nav-b small, .help b, .help > span:not(.help-ic)');
       assert.ok(lidos.some((l) => l.inicios.length > 0), 'some lines of the menu wrap');
       assert.deepEqual(quebras_dentro_de_palavra(lidos), []);
-      await s.foto('menu-ja-1024x560');
+      // The picture is for a person to look at; taken on demand only.
+      if (process.env.TAVREL_FOTOS_JANELA) await s.foto('menu-ja-1024x560');
     }
     assert.deepEqual(await s.ler_falhas(), []);
     assert.equal(await s.clicar_e_sair('.winctl .close'), 0);
