@@ -1,6 +1,7 @@
 // The real window at its smallest size, with a vault open: the page stays
 // inside it, the close button is inside and closes the program, the side menu
-// shows all it holds; in Japanese the menu's lines break between phrases.
+// shows all it holds; in Japanese the lines of the menu, the situation cards
+// and the checklist break between phrases.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -52,12 +53,27 @@ for (const idioma of ['fr', 'ja']) {
 
     assert.deepEqual(await s.script(MEDIDAS), { janela: [1024, 560], erros: [] });
     if (idioma === 'ja') {
-      const lidos = await s.script(`return (${inicios_de_linha})(arguments[0])`,
-        '.rail-label, .nav-b b, .nav-b small, .help b, .help > span:not(.help-ic)');
-      assert.ok(lidos.some((l) => l.inicios.length > 0), 'some lines of the menu wrap');
-      assert.deepEqual(quebras_dentro_de_palavra(lidos), []);
+      // WebKitGTK breaks Japanese lines its own way: the menu, the situation
+      // cards and the checklist's tick list are read here too.
+      const ler = (seletor) => s.script(`return (${inicios_de_linha})(arguments[0])`, seletor);
+      const menu = await ler('.rail-label, .nav-b b, .nav-b small, .help b, .help > span:not(.help-ic)');
+      assert.ok(menu.some((l) => l.inicios.length > 0), 'some lines of the menu wrap');
       // The picture is for a person to look at; taken on demand only.
       if (process.env.TAVREL_FOTOS_JANELA) await s.foto('menu-ja-1024x560');
+      const lidos = [...menu];
+      await s.clicar('.nav .nav-b:nth-child(1)');
+      await s.clicar('.servicos .serv');
+      for (let i = 1; i <= 3; i++) {
+        await s.clicar(`.sits .sit:nth-child(${i})`);
+        await s.esperar(`.sits .sit:nth-child(${i}).on`);
+        lidos.push(...await ler('.sits .sit b, .sits .sit small'));
+      }
+      await s.clicar('.nav .nav-b:nth-child(4)');
+      await s.esperar('.consent p');
+      const ticks = await ler('.consent p');
+      assert.ok(ticks.some((l) => l.inicios.length > 0), 'some lines of the tick list wrap');
+      lidos.push(...ticks);
+      assert.deepEqual(quebras_dentro_de_palavra(lidos), []);
     }
     assert.deepEqual(await s.ler_falhas(), []);
     assert.equal(await s.clicar_e_sair('.winctl .close'), 0);
