@@ -94,3 +94,41 @@ for (const idioma of ['en', 'ar']) {
     assert.deepEqual(falhas, []);
   });
 }
+
+// Where the service's name stands in the account pane's link to its official
+// page: wholly inside the link, or crossing its edge; and whether it is one
+// atomic piece, which an ellipsis leaves out whole rather than cutting into.
+function nome_no_link(nome) {
+  const e = document.querySelector('.foot > .btn-ghost.cede > span');
+  const caixa = e.getBoundingClientRect();
+  const andar = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+  for (let no = andar.nextNode(); no; no = andar.nextNode()) {
+    const i = no.data.indexOf(nome);
+    if (i < 0) continue;
+    const r = document.createRange();
+    r.setStart(no, i);
+    r.setEnd(no, i + nome.length);
+    const c = r.getBoundingClientRect();
+    const dentro = c.left >= caixa.left - 0.5 && c.right <= caixa.right + 0.5;
+    const atomico = getComputedStyle(no.parentElement).display === 'inline-block';
+    return { dentro, atomico, cabe: e.scrollWidth <= e.clientWidth };
+  }
+  return null;
+}
+
+for (const idioma of ['en', 'ar']) {
+  test(`${idioma}: the pane's link to the official page shows the service's name whole or not at all`, async () => {
+    const { page, falhas } = await nav.abrir({ armazenamento: { idioma }, tamanho: { width: 1024, height: 560 } });
+    await page.locator('.rail .nav-b').nth(1).click();
+    await page.locator('#senha').fill('lima verde calma');
+    await page.locator('#senha').press('Enter');
+    await page.locator('.lista .linha').first().click();
+    await page.locator('.foot > .btn-ghost.cede').waitFor();
+    const visto = await page.evaluate(nome_no_link, 'Google');
+    assert.ok(visto, 'the name is in the link');
+    // The link does give way at this size: a link that fits would prove nothing.
+    assert.equal(visto.cabe, false);
+    assert.ok(visto.dentro || visto.atomico, 'the ellipsis cuts into the name');
+    assert.deepEqual(falhas, []);
+  });
+}

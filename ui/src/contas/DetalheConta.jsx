@@ -31,6 +31,22 @@ const ABAS = ['ficha', 'checkup', 'notas'];
 // screen's language.
 const como_texto = (e) => texto_recusa(e, true);
 
+// The link's text with the service's name as one piece, drawn whole or left
+// out whole when the link gives way: an ellipsis cutting into a Latin name in
+// a right-to-left line would leave out its start ("…oogle").
+function NomeInteiro({ texto, nome }) {
+  const isolado = `\u2068${nome}\u2069`;
+  const i = texto.indexOf(isolado);
+  if (i < 0) return texto;
+  return (
+    <>
+      {texto.slice(0, i)}
+      <bdi className="inteiro">{nome}</bdi>
+      {texto.slice(i + isolado.length)}
+    </>
+  );
+}
+
 export function nome_do_servico(provedor, conta) {
   if (provedor) return provedor.nome;
   if (conta.nome_servico != null) return conta.nome_servico;
@@ -211,7 +227,9 @@ export function DetalheConta({ dados, conta, provedor, provas, onSalva, onRemovi
             title={traduzir('det-pagina-oficial', { servico })}
             onClick={() => abrirLink(oficial)}
           >
-            <span>{traduzir('det-pagina-oficial', { servico })}</span>
+            <span>
+              <NomeInteiro texto={traduzir('det-pagina-oficial', { servico })} nome={servico} />
+            </span>
             <Icone i="arrow-right" s={16} className="flip" />
           </button>
         )}
