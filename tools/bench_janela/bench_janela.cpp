@@ -44,6 +44,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/ativos/servir.hpp"
+
 namespace {
 
 using Relogio = std::chrono::steady_clock;
@@ -84,21 +86,6 @@ int ignorar_erro_x(Display*, XErrorEvent*) {
 [[noreturn]] void falhar(const std::string& m) {
     std::fprintf(stderr, "bench_janela: %s\n", m.c_str());
     std::exit(1);
-}
-
-const char* tipo_de(const std::filesystem::path& p) {
-    const std::string e = p.extension().string();
-    if (e == ".html") return "text/html; charset=utf-8";
-    if (e == ".js" || e == ".mjs") return "text/javascript; charset=utf-8";
-    if (e == ".css") return "text/css; charset=utf-8";
-    if (e == ".json") return "application/json";
-    if (e == ".svg") return "image/svg+xml";
-    if (e == ".png") return "image/png";
-    if (e == ".ico") return "image/x-icon";
-    if (e == ".woff2") return "font/woff2";
-    if (e == ".woff") return "font/woff";
-    if (e == ".ttf") return "font/ttf";
-    return "application/octet-stream";
 }
 
 // The files of one folder over HTTP on a loopback port, each connection on a
@@ -173,8 +160,9 @@ class Servidor {
         std::istringstream linha(pedido.substr(0, pedido.find("\r\n")));
         std::string metodo, alvo;
         linha >> metodo >> alvo;
-        alvo = alvo.substr(0, alvo.find_first_of("?#"));
-        if (alvo == "/") alvo = "/index.html";
+        // The request's path as the program reads it, so that both windows
+        // ask for and get the same files.
+        alvo = app::ativos::caminho_do_pedido(alvo);
         const std::filesystem::path relativo = std::filesystem::path(alvo).relative_path();
         const bool dentro =
             !alvo.empty() && alvo[0] == '/' &&
@@ -186,7 +174,7 @@ class Servidor {
             return;
         }
         std::string corpo((std::istreambuf_iterator<char>(arquivo)), {});
-        enviar(c, "HTTP/1.1 200 OK\r\nContent-Type: " + std::string(tipo_de(relativo)) +
+        enviar(c, "HTTP/1.1 200 OK\r\nContent-Type: " + std::string(app::ativos::tipo_conteudo(corpo, alvo, alvo)) +
                       "\r\nContent-Length: " + std::to_string(corpo.size()) +
                       "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + corpo);
     }
