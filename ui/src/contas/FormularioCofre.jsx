@@ -31,7 +31,7 @@ export function FormularioCofre({ sobre, onVistaCofre, onSobre }) {
   const [existeVisto, setExisteVisto] = useState(existe);
   if (existe !== existeVisto) {
     setExisteVisto(existe);
-    setModo(existe ? 'abrir' : 'criar');
+    setModo(modo_de(sobre));
   }
 
   const criar = modo === 'criar';

@@ -168,6 +168,13 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         mostrar_dialogo(GTK_WINDOW(janela_), TipoDialogo::salvar, o, std::move(r));
     }
 
+    // A rectangle of GDK's logical units in device pixels; none when it is empty.
+    static std::optional<Tamanho> em_pixels(const GdkRectangle& r, int escala) {
+        if (r.width <= 0 || r.height <= 0 || escala <= 0) return std::nullopt;
+        return Tamanho{static_cast<std::uint32_t>(r.width * escala),
+                       static_cast<std::uint32_t>(r.height * escala)};
+    }
+
     // JanelaPrincipal
     std::optional<Tamanho> area_trabalho() override {
         GdkMonitor* m = monitor();
@@ -175,9 +182,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         GdkRectangle r;
         gdk_monitor_get_workarea(m, &r);
         int escala = gdk_monitor_get_scale_factor(m);
-        if (r.width <= 0 || r.height <= 0 || escala <= 0) return std::nullopt;
-        return Tamanho{static_cast<std::uint32_t>(r.width * escala),
-                       static_cast<std::uint32_t>(r.height * escala)};
+        return em_pixels(r, escala);
     }
     std::optional<Tamanho> tamanho_externo() override {
         GdkWindow* w = gtk_widget_get_window(janela_);
@@ -185,9 +190,7 @@ class AplicativoGtk final : public Aplicativo, public OperacoesJanela, public Ja
         GdkRectangle r;
         gdk_window_get_frame_extents(w, &r);
         int escala = gtk_widget_get_scale_factor(janela_);
-        if (r.width <= 0 || r.height <= 0 || escala <= 0) return std::nullopt;
-        return Tamanho{static_cast<std::uint32_t>(r.width * escala),
-                       static_cast<std::uint32_t>(r.height * escala)};
+        return em_pixels(r, escala);
     }
     bool definir_tamanho(Tamanho t) override {
         int escala = std::max(1, gtk_widget_get_scale_factor(janela_));
