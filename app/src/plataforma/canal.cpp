@@ -219,6 +219,12 @@ Canal::Canal(Configuracao configuracao, OperacoesJanela& janela, ExecutarScript 
 
 Canal::~Canal() = default;
 
+std::vector<std::string_view> Canal::operacoes() {
+    std::vector<std::string_view> nomes;
+    for (const Nucleo::Operacao& o : Nucleo::OPERACOES) nomes.push_back(o.nome);
+    return nomes;
+}
+
 void Canal::definir_manipulador(ManipuladorComandos manipulador) {
     nucleo_->manipulador = std::move(manipulador);
 }

@@ -22,6 +22,10 @@ inline constexpr int ALTURA_MINIMA = 560;
 
 // Only the operations the screens use: the progress subscription, the window
 // buttons, the title bar's dragging and double click, the open and save dialogs.
+// The bridge carries out exactly these (plataforma::Canal::operacoes()), and
+// the bridge script and the page's plataforma/janela.js and dialogo.js send
+// exactly these; a test holds the four together, since a name that drifts in
+// one of them only shows as a refusal at run time.
 inline constexpr std::string_view OPERACOES_PERMITIDAS[] = {
     "event|listen",
     "event|unlisten",

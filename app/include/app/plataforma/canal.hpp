@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/plataforma/comandos.hpp"
 #include "app/plataforma/emissor.hpp"
@@ -48,6 +49,11 @@ class Canal : public Emissor {
     void receber(std::string_view uri_pagina, std::string_view mensagem);
 
     void emitir(std::string_view evento, std::string json) override;
+
+    // The window operations the bridge knows how to carry out, by the name the
+    // bridge script sends. Permissions can only narrow these: a permitted name
+    // outside them is still refused.
+    static std::vector<std::string_view> operacoes();
 
   private:
     struct Nucleo;
