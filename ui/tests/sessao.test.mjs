@@ -1,6 +1,6 @@
 // The vault session of the frame, without a browser: what each action does,
-// and that a reply answered after a lock changes nothing, even once a vault
-// is open again.
+// that a reply answered after a lock changes nothing, even once a vault is
+// open again, and that a reply sent without its generation is refused.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -83,7 +83,27 @@ for (const [nome, resposta] of TARDIAS) {
   });
 }
 
-test('an answer that carries no generation is not taken for a current one', () => {
-  const s = rodar(em(0, aberto(VISTA)));
-  assert.equal(reduzir_sessao(s, salva(conta('a', 'sem geração'))), s);
-});
+// A vault answer that lost its generation on the way, or got one that is no
+// count of locks: each must stop as a fault of the caller, never pass for a
+// late answer and vanish. '0' would equal the open vault's generation if
+// compared loosely.
+const SEM_GERACAO = [
+  ['no generation', ({ geracao, ...acao }) => acao],
+  ['an undefined generation', (acao) => ({ ...acao, geracao: undefined })],
+  ['a null generation', (acao) => ({ ...acao, geracao: null })],
+  ["the string '0'", (acao) => ({ ...acao, geracao: '0' })],
+  ['NaN', (acao) => ({ ...acao, geracao: NaN })],
+];
+
+for (const acao of [aberto(OUTRA), adicionada(conta('c')), salva(conta('a', 'Sem geração')), removida('a')]) {
+  test(`${acao.tipo} sent without a generation throws, naming the action`, () => {
+    const aberta = rodar(em(0, aberto(VISTA)));
+    for (const [como, estragar] of SEM_GERACAO) {
+      assert.throws(
+        () => reduzir_sessao(aberta, estragar(em(0, acao))),
+        (e) => e instanceof Error && e.message.includes(acao.tipo),
+        `${acao.tipo} with ${como}`,
+      );
+    }
+  });
+}

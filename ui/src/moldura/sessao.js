@@ -31,7 +31,15 @@ function com_contas(estado, contas) {
 }
 
 export function reduzir_sessao(estado, acao) {
-  if (DO_COFRE.has(acao.tipo) && acao.geracao !== estado.geracao) return estado;
+  if (DO_COFRE.has(acao.tipo)) {
+    // An answer sent without its generation cannot be told from a late one:
+    // dropping it would lose the change without a trace, so it is a fault of
+    // the caller and stops here.
+    if (!Number.isInteger(acao.geracao)) {
+      throw new Error(`vault action ${acao.tipo} sent without its generation (na_geracao)`);
+    }
+    if (acao.geracao !== estado.geracao) return estado;
+  }
   switch (acao.tipo) {
     case 'aberto':
       return { ...estado, cofre: acao.vista };
