@@ -17,14 +17,31 @@ const MENSAGEM = 'Text goes through the language layer (traduzir), never into th
 // Where a string in the markup is shown as it stands: a child of an element,
 // either branch of a condition there, and the attributes above.
 const FILHO = ':matches(JSXElement, JSXFragment) > JSXExpressionContainer';
+const ATRIBUTO = `JSXAttribute[name.name=${ATRIBUTOS_DE_TEXTO}] > JSXExpressionContainer`;
+
+// A text glued together with `+` in those places is shown just the same,
+// whichever side of the `+` it stands on and however the chain nests. A
+// string inside a call is an argument (traduzir's message key), not a piece
+// of the chain, so translated texts may be joined with separators. esquery
+// cannot follow a chain to any depth, so chains are matched up to four
+// operators deep ('a' + b + c + d + e).
+const SOMA = "BinaryExpression[operator='+']";
+const CADEIAS = [1, 2, 3, 4].map((n) => Array(n).fill(SOMA).join(' > '));
+const PECAS = [`Literal[value=${LETRA_OU_ALGARISMO}]`, `TemplateLiteral > TemplateElement[value.raw=${LETRA_OU_ALGARISMO}]`];
+const ONDE_SE_CONCATENA = [FILHO, `${FILHO} > :matches(ConditionalExpression, LogicalExpression)`, ATRIBUTO];
+const TEXTO_CONCATENADO = ONDE_SE_CONCATENA.flatMap((lugar) =>
+  CADEIAS.flatMap((cadeia) => PECAS.map((peca) => `${lugar} > ${cadeia} > ${peca}`)),
+);
+
 const TEXTO_NA_MARCACAO = [
   `JSXText[value=${LETRA_OU_ALGARISMO}]`,
   `${FILHO} > Literal[value=${LETRA_OU_ALGARISMO}]`,
   `${FILHO} > :matches(ConditionalExpression, LogicalExpression) > Literal[value=${LETRA_OU_ALGARISMO}]`,
   `${FILHO} > TemplateLiteral > TemplateElement[value.raw=${LETRA_OU_ALGARISMO}]`,
   `JSXAttribute[name.name=${ATRIBUTOS_DE_TEXTO}] > Literal[value=${LETRA_OU_ALGARISMO}]`,
-  `JSXAttribute[name.name=${ATRIBUTOS_DE_TEXTO}] > JSXExpressionContainer > Literal[value=${LETRA_OU_ALGARISMO}]`,
-  `JSXAttribute[name.name=${ATRIBUTOS_DE_TEXTO}] > JSXExpressionContainer > TemplateLiteral > TemplateElement[value.raw=${LETRA_OU_ALGARISMO}]`,
+  `${ATRIBUTO} > Literal[value=${LETRA_OU_ALGARISMO}]`,
+  `${ATRIBUTO} > TemplateLiteral > TemplateElement[value.raw=${LETRA_OU_ALGARISMO}]`,
+  ...TEXTO_CONCATENADO,
 ].map((selector) => ({ selector, message: MENSAGEM }));
 
 export default [

@@ -60,6 +60,29 @@ const PLANTADOS = [
     ],
   ],
   [
+    'TextoConcatenado.jsx',
+    `export function A({ x, n, ok, a, b, c, d }) {
+  return (
+    <div>
+      {'Save ' + x}
+      {n + ' items'}
+      {('Total ' + a) + b}
+      {a + (b + ' of')}
+      {\`Page \${a}\` + b}
+      {ok ? 'Items: ' + n : null}
+      {ok && n + \` left\`}
+      {'Step ' + a + b + c + d}
+      {a + ' · ' + b + ' 2'}
+      <button type="button" title={'Save ' + x} />
+      <span aria-label={x + ' items'} />
+      <input placeholder={'Name: ' + a + b} />
+    </div>
+  );
+}
+`,
+    [4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15].map((linha) => [linha, TEXTO]),
+  ],
+  [
     'GanchoCondicional.jsx',
     `import { useState } from 'react';
 export function A({ mostrar }) {
@@ -97,15 +120,21 @@ export function A({ valor, aviso }) {
   ],
 ];
 
-// What the screens write: texts through the language layer, classes and
-// other attributes nobody reads, separators of punctuation alone.
+// What the screens write: texts through the language layer, joined or not,
+// classes and other attributes nobody reads, separators of punctuation alone,
+// sums of numbers.
 const LIMPO = `import { traduzir } from './idioma.js';
-export function A({ n, atual, ok }) {
+export function A({ n, atual, ok, a, b }) {
   return (
     <p className="linha tight" data-estado="aberta" aria-label={traduzir('fechar')}>
       {traduzir('salvo')} · <span dir="ltr">{atual}</span>
       {\`\${n}/\${n + 1}\`}
       {ok ? traduzir('sim') : null}
+      {traduzir('a-b') + ' ' + traduzir('c')}
+      {a + ' · ' + b}
+      {ok ? a + ' (' + b + ')' : null}
+      {n + 1}
+      <span className={'linha ' + a} title={traduzir('fechar') + ' · ' + n} />
     </p>
   );
 }
