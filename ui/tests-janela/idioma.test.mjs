@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TEMPO_TESTE, usar_janela, sem_isolamento } from './apoio/janela.mjs';
+import { TEMPO_TESTE, escolher_idioma, usar_janela, sem_isolamento } from './apoio/janela.mjs';
 
 const janela = usar_janela();
 
@@ -12,12 +12,6 @@ async function lado_dos_botoes(s) {
   return s.script(`
     const b = document.querySelector('.winctl').getBoundingClientRect();
     return b.left + b.width / 2 < innerWidth / 2 ? 'esquerda' : 'direita';`);
-}
-
-async function escolher(s, codigo) {
-  await s.clicar(`.tb-lang select option[value="${codigo}"]`);
-  await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
-    5000, `page in ${codigo}`);
 }
 
 // This machine's C library has no such locales (only C and C.UTF-8), so the
@@ -46,7 +40,7 @@ test('Arabic turns the window right to left, buttons on the left, and back', TEM
   assert.equal(await s.script('return document.documentElement.dir'), 'ltr');
   assert.equal(await lado_dos_botoes(s), 'direita');
 
-  await escolher(s, 'ar');
+  await escolher_idioma(s, 'ar');
   assert.equal(await s.script('return document.documentElement.dir'), 'rtl');
   assert.equal(await lado_dos_botoes(s), 'esquerda');
   // The menu at once; the catalogue once the back end has switched too.
@@ -55,7 +49,7 @@ test('Arabic turns the window right to left, buttons on the left, and back', TEM
   await s.wd.wait(async () => /[\u0600-\u06ff]/.test(
     sem_isolamento(await (await s.um('.stage')).getText())), 10000, 'the guide in Arabic');
 
-  await escolher(s, 'en');
+  await escolher_idioma(s, 'en');
   assert.equal(await s.script('return document.documentElement.dir'), 'ltr');
   assert.equal(await lado_dos_botoes(s), 'direita');
   await s.esperar_texto('.nav .nav-b:nth-child(1)', 'Recover an account');

@@ -5,17 +5,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TEMPO_TESTE, usar_janela } from './apoio/janela.mjs';
+import { TEMPO_TESTE, escolher_idioma, janela_minima, usar_janela } from './apoio/janela.mjs';
 import { inicios_de_linha, quebras_dentro_de_palavra } from '../tests/apoio/linhas.mjs';
 
 const janela = usar_janela();
 const SENHA = 'uma frase que só eu sei';
-
-async function escolher(s, codigo) {
-  await s.clicar(`.tb-lang select option[value="${codigo}"]`);
-  await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
-    5000, `page in ${codigo}`);
-}
 
 // What does not fit: the page, the title bar's controls, the side menu.
 const MEDIDAS = `
@@ -38,10 +32,8 @@ for (const idioma of ['fr', 'ja']) {
     const driver = await janela.driver();
     const s = await driver.sessao();
     await s.esperar('.stage .screen');
-    await escolher(s, idioma);
-    await s.wd.manage().window().setRect({ width: 1024, height: 560 });
-    await s.wd.wait(async () => (await s.script('return innerWidth + "x" + innerHeight')) === '1024x560',
-      5000, 'the window at 1024 x 560');
+    await escolher_idioma(s, idioma);
+    await janela_minima(s);
 
     await s.clicar('.nav .nav-b:nth-child(2)');
     await s.digitar('#senha', SENHA);

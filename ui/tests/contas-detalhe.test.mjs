@@ -16,6 +16,7 @@ import {
   titulo_item,
   vista,
 } from './contas-apoio.mjs';
+import { frase, ir_para } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 const PASTA = '/home/ana/Documents';
@@ -388,7 +389,10 @@ test('the password change asks the new one twice', async () => {
   const nova = page.getByRole('textbox', { name: en('senha-nova') });
   const repetir = page.getByRole('textbox', { name: en('cofre-repita') });
   const trocar = botao(page, en('senha-trocar'));
-  const mensagem = page.locator('.cl-pe .card p.small');
+  const mensagem = page.locator('.cl-pe .card p.small:not(.dica-campo)');
+  // The rule is read whole under the field, and with it.
+  const descricao = await nova.evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+  assert.equal(descricao, en('senha-nova-regra'));
   assert.ok(await trocar.isDisabled());
   await atual.fill('lima verde calma');
   await nova.fill('ceu azul de maio');
@@ -446,3 +450,17 @@ test('the lock drops unsaved edits, and a save answering after it brings nothing
   assert.equal(await page.locator('.lista .linha b').textContent(), 'Personal Gmail');
   assert.deepEqual(falhas, []);
 });
+
+// Japanese writes no space after its full stop; the others one.
+for (const [idioma, entre] of [['ja', ''], ['en', ' '], ['ar', ' ']]) {
+  test(`the sheet's consent joins its two sentences as ${idioma} writes them`, async () => {
+    const { page, falhas } = await nav.abrir({ armazenamento: { idioma } });
+    await ir_para(page, 'contas');
+    await page.locator('#senha').fill('lima verde calma');
+    await page.locator('#senha').press('Enter');
+    await page.locator('.lista .linha').first().click();
+    const texto = await page.locator('.det .consent p').evaluate((p) => p.textContent);
+    assert.equal(texto, `${frase(idioma, 'det-segredos-b')}${entre}${frase(idioma, 'det-segredos')}`);
+    assert.deepEqual(falhas, []);
+  });
+}

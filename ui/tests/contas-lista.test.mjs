@@ -90,6 +90,13 @@ test('adding: Google first, trimmed texts, the service\'s name for an empty nick
     await page.locator('#prov option').evaluateAll((os) => os.map((o) => o.value)),
     [...DADOS.provedores.map((p) => p.id), 'outro'],
   );
+  // The chosen option's text, drawn by the page where a narrow select would
+  // cut it, follows the choice.
+  const escolhido = page.locator('.escolha-texto');
+  assert.equal(await escolhido.textContent(), `Google (${DADOS.provedores[0].inclui})`);
+  await page.locator('#prov').selectOption('outro');
+  assert.equal(await escolhido.textContent(), en('ficha-outro-servico'));
+  await page.locator('#prov').selectOption('google');
   assert.equal(await page.locator('#ns').count(), 0);
   const guardar = botao(page, en('nova-guardar'));
   assert.ok(await guardar.isDisabled());

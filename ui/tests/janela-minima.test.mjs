@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { usar_navegador } from './apoio/navegador.mjs';
-import { fotos, ir_para } from './telas_comum.mjs';
+import { buscar_exemplo, fotos, ir_para } from './telas_comum.mjs';
 
 const nav = usar_navegador();
 
@@ -118,12 +118,7 @@ async function percorrer(page, cofre_aberto) {
     await ver(`service, situation ${i + 1}`);
   }
 
-  await ir_para(page, 'provas');
-  await page.fill('#termos', 'ana.prado@gmail.com');
-  await page.click('.card .acoes .btn-outline');
-  await page.locator('.lista .linha .mono').nth(1).waitFor();
-  await page.click('.foot .end .btn-primary');
-  await page.locator('.itens .item').nth(3).waitFor({ timeout: 10000 });
+  await buscar_exemplo(page);
   await ver('search with results');
 
   await ir_para(page, 'invadida');

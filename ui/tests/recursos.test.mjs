@@ -13,7 +13,7 @@ const RAIZ = fileURLToPath(new URL("../../", import.meta.url));
 
 const ORIGEM = "pt-BR";
 const IDIOMAS = ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"];
-const QTD_MENSAGENS = 189;
+const QTD_MENSAGENS = 190;
 const QTD_SECOES = 10;
 
 // Variant keys of a count phrase, in order, by language: Portuguese selects the exact number 1 so

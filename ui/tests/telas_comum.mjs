@@ -91,6 +91,17 @@ export async function ir_para(page, tela) {
   await page.locator('.stage .screen .h1').first().waitFor();
 }
 
+// In demonstration mode: the proof search for the sample address in the
+// sample folders, until its findings are listed.
+export async function buscar_exemplo(page) {
+  await ir_para(page, 'provas');
+  await page.fill('#termos', 'ana.prado@gmail.com');
+  await page.click('.card .acoes .btn-outline');
+  await page.locator('.lista .linha .mono').nth(1).waitFor();
+  await page.click('.foot .end .btn-primary');
+  await page.locator('.itens .item').nth(3).waitFor({ timeout: 10000 });
+}
+
 // The visible text of a locator with the isolation marks left in.
 export const texto = (locator) => locator.evaluate((e) => e.textContent);
 

@@ -166,7 +166,8 @@ folha-onde = Speicherort für das Notfallblatt wählen
 folha-gravada = Blatt gespeichert. Drucken Sie es aus und löschen Sie die Datei.
 senha-trocar-link = Tresor-Passwort ändern
 senha-atual = Aktuelles Passwort
-senha-nova = Neues Passwort (10 oder mehr Zeichen)
+senha-nova = Neues Passwort
+senha-nova-regra = 10 oder mehr Zeichen
 senha-trocada = Passwort geändert. Schreiben Sie das neue auf.
 senha-trocar = Ändern
 

@@ -166,7 +166,8 @@ folha-onde = Where to save the emergency sheet
 folha-gravada = Sheet saved. Print it and delete the file.
 senha-trocar-link = Change the vault password
 senha-atual = Current password
-senha-nova = New password (10 or more characters)
+senha-nova = New password
+senha-nova-regra = 10 or more characters
 senha-trocada = Password changed. Write the new one down.
 senha-trocar = Change
 

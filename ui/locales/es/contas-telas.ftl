@@ -166,7 +166,8 @@ folha-onde = Dónde guardar la hoja de emergencia
 folha-gravada = Hoja guardada. Imprímela y borra el archivo.
 senha-trocar-link = Cambiar la contraseña de la caja fuerte
 senha-atual = Contraseña actual
-senha-nova = Contraseña nueva (10 caracteres o más)
+senha-nova = Contraseña nueva
+senha-nova-regra = 10 caracteres o más
 senha-trocada = Contraseña cambiada. Anota la nueva.
 senha-trocar = Cambiar
 

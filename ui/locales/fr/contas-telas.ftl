@@ -166,7 +166,8 @@ folha-onde = Où enregistrer la feuille d'urgence
 folha-gravada = Feuille enregistrée. Imprimez-la et supprimez le fichier.
 senha-trocar-link = Changer le mot de passe du coffre-fort
 senha-atual = Mot de passe actuel
-senha-nova = Nouveau mot de passe (10 caractères ou plus)
+senha-nova = Nouveau mot de passe
+senha-nova-regra = 10 caractères ou plus
 senha-trocada = Mot de passe changé. Notez le nouveau.
 senha-trocar = Changer
 

@@ -164,7 +164,8 @@ folha-onde = 緊急シートの保存先
 folha-gravada = シートを保存しました。印刷してからファイルを削除してください。
 senha-trocar-link = 保管庫のパスワードを変更
 senha-atual = 現在のパスワード
-senha-nova = 新しいパスワード（10 文字以上）
+senha-nova = 新しいパスワード
+senha-nova-regra = 10 文字以上
 senha-trocada = パスワードを変更しました。新しいパスワードを書き留めてください。
 senha-trocar = 変更
 

@@ -166,7 +166,8 @@ folha-onde = Onde gravar a folha de emergência
 folha-gravada = Folha gravada. Imprima e apague o arquivo.
 senha-trocar-link = Trocar a senha do cofre
 senha-atual = Senha atual
-senha-nova = Nova senha (10 caracteres ou mais)
+senha-nova = Nova senha
+senha-nova-regra = 10 caracteres ou mais
 senha-trocada = Senha trocada. Anote a nova.
 senha-trocar = Trocar
 

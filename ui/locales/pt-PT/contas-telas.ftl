@@ -166,7 +166,8 @@ folha-onde = Onde guardar a folha de emergência
 folha-gravada = Folha guardada. Imprima-a e apague o ficheiro.
 senha-trocar-link = Alterar a palavra-passe do cofre
 senha-atual = Palavra-passe atual
-senha-nova = Nova palavra-passe (10 ou mais caracteres)
+senha-nova = Nova palavra-passe
+senha-nova-regra = 10 ou mais caracteres
 senha-trocada = Palavra-passe alterada. Anote a nova.
 senha-trocar = Alterar
 

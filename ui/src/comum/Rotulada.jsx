@@ -1,6 +1,8 @@
 // A labelled text input bound to a text; what the person types is isolated
-// for direction.
-export function Rotulada({ id, rotulo, valor, onValor, ...outros }) {
+// for direction. A hint (an example, a rule) stands under the field, where it
+// is read whole whatever the field's width, and describes the field.
+export function Rotulada({ id, rotulo, valor, onValor, dica, ...outros }) {
+  const id_dica = dica ? `${id}-dica` : undefined;
   return (
     <>
       <label className="rotulo" htmlFor={id}>
@@ -13,8 +15,14 @@ export function Rotulada({ id, rotulo, valor, onValor, ...outros }) {
         autoComplete="off"
         value={valor}
         onChange={(e) => onValor(e.target.value)}
+        aria-describedby={id_dica}
         {...outros}
       />
+      {dica && (
+        <p id={id_dica} className="muted small dica-campo">
+          {dica}
+        </p>
+      )}
     </>
   );
 }

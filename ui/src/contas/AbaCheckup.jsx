@@ -32,7 +32,7 @@ export function AbaCheckup({ dados, provedor, ids, copia, onMarcar, onLink }) {
             </Marcador>
           ))}
         {(links.seguranca || links.dois_fatores || links.heranca) && (
-          <div className="acoes">
+          <div className="acoes quebra">
             {links.seguranca && (
               <button type="button" className="btn btn-outline" onClick={() => onLink(links.seguranca)}>
                 {traduzir('det-abrir-seguranca')} <Icone i="arrow-right" s={16} className="flip" />

@@ -1,4 +1,4 @@
-import { formatar_numero, traduzir } from '../idioma/idioma.js';
+import { entre_frases, formatar_numero, traduzir } from '../idioma/idioma.js';
 import { Icone } from '../comum/Icone.jsx';
 import { Marcador } from '../comum/Marcador.jsx';
 import { BotaoComando } from '../comum/BotaoComando.jsx';
@@ -55,7 +55,9 @@ export function AbaFicha({
         <h3 className="h3">{traduzir('det-ficha-titulo')}</h3>
         <p className="muted small">{traduzir('det-ficha-sub')}</p>
         <Marcador marcada={comSegredos} onMarcar={onComSegredos}>
-          <b>{traduzir('det-segredos-b')}</b> {traduzir('det-segredos')}
+          <b>{traduzir('det-segredos-b')}</b>
+          {entre_frases()}
+          {traduzir('det-segredos')}
         </Marcador>
         <div className="acoes">
           <BotaoComando

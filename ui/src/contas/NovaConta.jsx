@@ -31,6 +31,8 @@ export function conta_nova({ provedor, nomeServico, apelido, identificador }, se
   };
 }
 
+const rotulo_servico = (p) => `${p.nome} (${p.inclui})`;
+
 export function NovaConta({ dados, de, onCancelar, onCriada }) {
   const [provedor, setProvedor] = useState(de);
   const [nomeServico, setNomeServico] = useState('');
@@ -77,19 +79,24 @@ export function NovaConta({ dados, de, onCancelar, onCriada }) {
         <label className="rotulo" htmlFor="prov">
           {traduzir('nova-servico')}
         </label>
-        <select
-          id="prov"
-          className="entrada"
-          value={provedor}
-          onChange={(e) => setProvedor(e.target.value)}
-        >
-          {dados.provedores.map((p) => (
-            <option key={p.id} value={p.id}>
-              {`${p.nome} (${p.inclui})`}
-            </option>
-          ))}
-          <option value={OUTRO}>{traduzir('ficha-outro-servico')}</option>
-        </select>
+        <div className="escolha">
+          <select
+            id="prov"
+            className="entrada"
+            value={provedor}
+            onChange={(e) => setProvedor(e.target.value)}
+          >
+            {dados.provedores.map((p) => (
+              <option key={p.id} value={p.id}>
+                {rotulo_servico(p)}
+              </option>
+            ))}
+            <option value={OUTRO}>{traduzir('ficha-outro-servico')}</option>
+          </select>
+          <span className="escolha-texto" aria-hidden="true">
+            {servico ? rotulo_servico(servico) : traduzir('ficha-outro-servico')}
+          </span>
+        </div>
         {provedor === OUTRO && (
           <Rotulada
             id="ns"
@@ -109,7 +116,7 @@ export function NovaConta({ dados, de, onCancelar, onCriada }) {
         <Rotulada
           id="ap"
           rotulo={traduzir('nova-apelido')}
-          placeholder={traduzir('nova-apelido-ex')}
+          dica={traduzir('nova-apelido-ex')}
           valor={apelido}
           onValor={setApelido}
         />

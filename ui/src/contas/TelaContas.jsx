@@ -14,6 +14,7 @@ function Linha({ conta, servico, on, onAbrir }) {
   const titulo = conta.apelido || servico?.nome || conta.nome_servico;
   const sub = servico?.nome ?? conta.nome_servico ?? traduzir('ficha-outro-servico');
   const identificador = conta.ficha?.identificador;
+  const linha = identificador ? `${sub} · ${identificador}` : sub;
   const itens = servico?.prevencao ?? [];
   let chip = null;
   if (itens.length > 0) {
@@ -27,8 +28,10 @@ function Linha({ conta, servico, on, onAbrir }) {
         <Icone i={icone_categoria(servico?.categoria)} s={18} />
       </span>
       <span className="linha-t">
-        <b dir="auto">{titulo}</b>
-        <small className="corta-fim">
+        <b dir="auto" title={titulo}>
+          {titulo}
+        </b>
+        <small className="corta-fim" title={linha}>
           <span dir="auto">{sub}</span>
           {identificador ? (
             <>

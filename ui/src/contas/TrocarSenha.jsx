@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useId, useState } from 'react';
 import { cofre_trocar_senha } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { BotaoComando } from '../comum/BotaoComando.jsx';
@@ -13,6 +13,7 @@ export function TrocarSenha() {
   const [nova, setNova] = useState('');
   const [repetir, setRepetir] = useState('');
   const { pendente, mensagem, executar, mostrar, foco } = useComando();
+  const regra = useId();
 
   function trocar() {
     if (pendente) return;
@@ -37,13 +38,14 @@ export function TrocarSenha() {
     );
   }
 
-  const entrada = (chave, valor, mudar) => (
+  const entrada = (chave, valor, mudar, descricao) => (
     <input
       type="password"
       className="entrada"
       autoComplete="off"
       placeholder={traduzir(chave)}
       aria-label={traduzir(chave)}
+      aria-describedby={descricao}
       value={valor}
       onChange={(e) => mudar(e.target.value)}
     />
@@ -51,7 +53,10 @@ export function TrocarSenha() {
   return (
     <div className="card bloco">
       {entrada('senha-atual', atual, setAtual)}
-      {entrada('senha-nova', nova, setNova)}
+      {entrada('senha-nova', nova, setNova, regra)}
+      <p id={regra} className="muted small dica-campo">
+        {traduzir('senha-nova-regra')}
+      </p>
       {entrada('cofre-repita', repetir, setRepetir)}
       <Mensagem mensagem={mensagem} forma="cor" />
       <div className="acoes">

@@ -94,6 +94,14 @@ export function com_ponto(titulo) {
   return `${titulo}${PONTO_FINAL[atual] ?? '.'}`;
 }
 
+// What stands between two sentences of the current language: Japanese writes
+// no space after its full stop.
+const ENTRE_FRASES = Object.freeze({ ja: '' });
+
+export function entre_frases() {
+  return ENTRE_FRASES[atual] ?? ' ';
+}
+
 // Makes `codigo` current and marks the document with it; stores it only when
 // the person chose it (guardar).
 export function aplicar_idioma(codigo, guardar) {

@@ -403,6 +403,20 @@ export function usar_janela() {
   };
 }
 
+// Chooses the page's language in the title bar, as a person does.
+export async function escolher_idioma(s, codigo) {
+  await s.clicar(`.tb-lang select option[value="${codigo}"]`);
+  await s.wd.wait(async () => (await s.script('return document.documentElement.lang')) === codigo,
+    5000, `page in ${codigo}`);
+}
+
+// Makes the window the smallest the program allows.
+export async function janela_minima(s) {
+  await s.wd.manage().window().setRect({ width: 1024, height: 560 });
+  await s.wd.wait(async () => (await s.script('return innerWidth + "x" + innerHeight')) === '1024x560',
+    5000, 'the window at 1024 x 560');
+}
+
 // From the vault form in create mode to the open, empty vault.
 export async function criar_cofre(s, senha) {
   await s.digitar('#senha', senha);
