@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TEMPO_TESTE, criar_cofre, escolher_idioma, janela_minima, usar_janela } from './apoio/janela.mjs';
+import { TEMPO_TESTE, cofre_na_janela_minima, usar_janela } from './apoio/janela.mjs';
 import { desmarcar_cortes, procurar_cortes } from '../tests/apoio/cortes.mjs';
 
 const janela = usar_janela();
@@ -33,13 +33,7 @@ async function cortes(s, onde) {
 
 for (const idioma of ['ja', 'de']) {
   test(`${idioma}: no text cut without a way to read it in the account screens at the smallest window`, TEMPO_TESTE, async () => {
-    const driver = await janela.driver();
-    const s = await driver.sessao();
-    await s.esperar('.stage .screen');
-    await escolher_idioma(s, idioma);
-    await janela_minima(s);
-    await s.clicar('.nav .nav-b:nth-child(2)');
-    await criar_cofre(s, SENHA);
+    const s = await cofre_na_janela_minima(janela, idioma, SENHA);
 
     const achados = [];
     await s.clicar('.cl-pe .btn-primary');

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TEMPO_TESTE, escolher_idioma, janela_minima, usar_janela } from './apoio/janela.mjs';
+import { TEMPO_TESTE, cofre_na_janela_minima, usar_janela } from './apoio/janela.mjs';
 import { inicios_de_linha, quebras_dentro_de_palavra } from '../tests/apoio/linhas.mjs';
 
 const janela = usar_janela();
@@ -29,18 +29,7 @@ const MEDIDAS = `
 
 for (const idioma of ['fr', 'ja']) {
   test(`${idioma}: at the smallest window with a vault open, the close button is inside and closes`, TEMPO_TESTE, async () => {
-    const driver = await janela.driver();
-    const s = await driver.sessao();
-    await s.esperar('.stage .screen');
-    await escolher_idioma(s, idioma);
-    await janela_minima(s);
-
-    await s.clicar('.nav .nav-b:nth-child(2)');
-    await s.digitar('#senha', SENHA);
-    await s.digitar('#repetir', SENHA);
-    await s.clicar('.card .consent');
-    await s.clicar('.foot .btn-primary');
-    await s.esperar('.contas-grid', 30000);
+    const s = await cofre_na_janela_minima(janela, idioma, SENHA);
     await s.esperar('.tb-actions .tb-btn[title]');
 
     assert.deepEqual(await s.script(MEDIDAS), { janela: [1024, 560], erros: [] });

@@ -417,13 +417,27 @@ export async function janela_minima(s) {
     5000, 'the window at 1024 x 560');
 }
 
-// From the vault form in create mode to the open, empty vault.
+// From the vault form in create mode to the open, empty vault (the key's
+// derivation may take a while on a slow machine).
 export async function criar_cofre(s, senha) {
   await s.digitar('#senha', senha);
   await s.digitar('#repetir', senha);
   await s.clicar('.card .consent');
   await s.clicar('.foot .btn-primary');
-  await s.esperar('.contas-grid');
+  await s.esperar('.contas-grid', 30000);
+}
+
+// A new program in that language, at the smallest window, with a new vault
+// open; gives its session.
+export async function cofre_na_janela_minima(janela, idioma, senha) {
+  const driver = await janela.driver();
+  const s = await driver.sessao();
+  await s.esperar('.stage .screen');
+  await escolher_idioma(s, idioma);
+  await janela_minima(s);
+  await s.clicar('.nav .nav-b:nth-child(2)');
+  await criar_cofre(s, senha);
+  return s;
 }
 
 // Runs the real commands without a window (tools/ponte_teste) with this HOME:
