@@ -1,3 +1,5 @@
+import { DicaCampo } from './DicaCampo.jsx';
+
 // A labelled text input bound to a text; what the person types is isolated
 // for direction. A hint (an example, a rule) stands under the field, where it
 // is read whole whatever the field's width, and describes the field.
@@ -18,11 +20,7 @@ export function Rotulada({ id, rotulo, valor, onValor, dica, ...outros }) {
         aria-describedby={id_dica}
         {...outros}
       />
-      {dica && (
-        <p id={id_dica} className="muted small dica-campo">
-          {dica}
-        </p>
-      )}
+      {dica && <DicaCampo id={id_dica}>{dica}</DicaCampo>}
     </>
   );
 }

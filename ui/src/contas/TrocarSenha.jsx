@@ -3,6 +3,7 @@ import { cofre_trocar_senha } from '../comandos/comandos.js';
 import { traduzir } from '../idioma/idioma.js';
 import { BotaoComando } from '../comum/BotaoComando.jsx';
 import { Mensagem, falha, sucesso } from '../comum/Mensagem.jsx';
+import { DicaCampo } from '../comum/DicaCampo.jsx';
 import { useComando } from '../comum/useComando.js';
 
 // Changes the vault password. The new one is asked twice: a typo would lock
@@ -54,9 +55,7 @@ export function TrocarSenha() {
     <div className="card bloco">
       {entrada('senha-atual', atual, setAtual)}
       {entrada('senha-nova', nova, setNova, regra)}
-      <p id={regra} className="muted small dica-campo">
-        {traduzir('senha-nova-regra')}
-      </p>
+      <DicaCampo id={regra}>{traduzir('senha-nova-regra')}</DicaCampo>
       {entrada('cofre-repita', repetir, setRepetir)}
       <Mensagem mensagem={mensagem} forma="cor" />
       <div className="acoes">
