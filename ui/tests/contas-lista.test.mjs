@@ -98,6 +98,9 @@ test('adding: Google first, trimmed texts, the service\'s name for an empty nick
   assert.equal(await escolhido.textContent(), en('ficha-outro-servico'));
   await page.locator('#prov').selectOption('google');
   assert.equal(await page.locator('#ns').count(), 0);
+  // The nickname's example is read whole under its field, and with it.
+  const exemplo = await page.locator('#ap').evaluate((e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent);
+  assert.equal(exemplo, en('nova-apelido-ex'));
   const guardar = botao(page, en('nova-guardar'));
   assert.ok(await guardar.isDisabled());
   await page.locator('#id').fill('   ');
